@@ -1,0 +1,254 @@
+#include "toolkit/window.h"
+
+#include "toolkit/text.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// A framed box that shows its picture unscaled from the top-left corner of its inside, in
+// device pixels, and can hold controls.
+class PictureBox : public QFrame
+{
+public:
+    PictureBox(const char *picture, QWidget *parent)
+        : QFrame(parent)
+        , m_picture(QString::fromUtf8(picture))
+    {
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels wide
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPixmap picture = m_picture;
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        QPainter(this).drawPixmap(contentsRect().topLeft(), picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// Reports a press and release of the left button over the watched control as a click.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QWidget *control, std::function<void()> handler)
+        : QObject(control)
+        , m_handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if (release && m_pressed
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            m_handler();
+        m_pressed = !release;
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+    bool m_pressed = false;
+};
+
+QPalette::ColorRole systemColourRole(int index)
+{
+    static const std::map<int, QPalette::ColorRole> roles{
+        {4, QPalette::Window}, // menu background
+        {5, QPalette::Base}, // window background
+        {8, QPalette::Text}, // window text
+        {10, QPalette::Midlight}, // active border
+        {13, QPalette::Highlight}, // highlight
+        {15, QPalette::Button}, // button face
+    };
+    const auto role = roles.find(index);
+    if (role == roles.end())
+        throw Failure(QStringLiteral("System colour %1 is unknown.").arg(index));
+    return role->second;
+}
+
+QFont toQFont(const Font &font)
+{
+    QFont qfont = defaultWindowFont();
+    // "MS Sans Serif" is not on this platform; the default family stands in for it.
+    if (qstrcmp(font.face, "MS Sans Serif") != 0)
+        qfont.setFamily(QString::fromUtf8(font.face));
+    qfont.setPixelSize(qRound(font.points * 96 / 72));
+    qfont.setBold(font.style & Font::Bold);
+    qfont.setUnderline(font.style & Font::Underline);
+    return qfont;
+}
+
+void setColours(QWidget *widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
+                const Control &row)
+{
+    QPalette palette = widget->palette();
+    if (row.back.type != Colour::Type::Default) {
+        palette.setColor(backRole, toQColor(row.back));
+        widget->setAutoFillBackground(true);
+    }
+    if (row.fore.type != Colour::Type::Default)
+        palette.setColor(foreRole, toQColor(row.fore));
+    widget->setPalette(palette);
+}
+
+QWidget *createTextBox(const Control &row, QWidget *parent)
+{
+    const Qt::Alignment alignment = row.look & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (row.look & MultiLine) {
+        auto *box = new QTextEdit(parent);
+        box->setAcceptRichText(false);
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setLineWrapMode(QTextEdit::WidgetWidth);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WordWrap); // between words only
+        box->document()->setDefaultTextOption(option);
+        box->document()->setDocumentMargin(1);
+        box->setFrameShape(row.look & NoBorder ? QFrame::NoFrame : QFrame::StyledPanel);
+        setColours(box, QPalette::Base, QPalette::Text, row);
+        return box;
+    }
+    auto *box = new QLineEdit(parent);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setFrame(!(row.look & NoBorder));
+    if (row.maxLength > 0)
+        box->setMaxLength(row.maxLength);
+    setColours(box, QPalette::Base, QPalette::Text, row);
+    return box;
+}
+
+QWidget *createControl(const Control &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case Kind::TextBox:
+        return createTextBox(row, parent);
+    case Kind::Button: {
+        auto *button = new QPushButton(QString::fromUtf8(row.text), parent);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        setColours(button, QPalette::Button, QPalette::ButtonText, row);
+        return button;
+    }
+    case Kind::Label: {
+        auto *label = new QLabel(QString::fromUtf8(row.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment((row.look & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        setColours(label, QPalette::Window, QPalette::WindowText, row);
+        if (row.pointer.image)
+            label->setCursor(QCursor(QPixmap(QString::fromUtf8(row.pointer.image)),
+                                     row.pointer.hotX, row.pointer.hotY));
+        return label;
+    }
+    case Kind::PictureBox: {
+        auto *box = new PictureBox(row.text, parent);
+        setColours(box, QPalette::Window, QPalette::WindowText, row);
+        return box;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+// Places count from the top-left corner of the parent's inner area.
+QPoint innerOrigin(const QWidget *parent)
+{
+    const auto *frame = qobject_cast<const QFrame *>(parent);
+    return frame ? frame->contentsRect().topLeft() : QPoint();
+}
+
+} // namespace
+
+QColor toQColor(const Colour &colour)
+{
+    if (colour.type == Colour::Type::Rgb)
+        return QColor(colour.rgb);
+    return QApplication::palette().color(systemColourRole(colour.index));
+}
+
+QFont defaultWindowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10); // 7.5 points at 96 DPI
+    return font;
+}
+
+void buildWindow(const Window &description, QWidget *window)
+{
+    window->setObjectName(QString::fromUtf8(description.name));
+    window->setWindowTitle(QString::fromUtf8(description.caption));
+    window->setFont(defaultWindowFont());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window,
+                     toQColor(description.back.type == Colour::Type::Default ? SystemColour(15)
+                                                                             : description.back));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+
+    const QSize size(toPixels(description.width), toPixels(description.height));
+    if (description.border == Window::Border::FixedSingle) {
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint);
+        window->setFixedSize(size);
+    }
+    if (description.place)
+        window->setGeometry(QRect(QPoint(toPixels(description.place->left),
+                                         toPixels(description.place->top)),
+                                  size));
+    else
+        window->resize(size);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const Control &row : description.controls) {
+        QWidget *parent = row.parent ? control(window, row.parent) : window;
+        QWidget *widget = createControl(row, parent);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        if (row.kind == Kind::TextBox)
+            SetText(window, row.name, QString::fromUtf8(row.text));
+        if (row.font.points > 0)
+            widget->setFont(toQFont(row.font));
+        widget->setGeometry(QRect(innerOrigin(parent) + QPoint(toPixels(row.left), toPixels(row.top)),
+                                  QSize(toPixels(row.width), toPixels(row.height))));
+        if (widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(row.tab, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty())
+        tabOrder.front().second->setFocus();
+}
+
+void onClick(QWidget *control, std::function<void()> handler)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QObject::connect(button, &QAbstractButton::clicked, control, std::move(handler));
+    else
+        new ClickFilter(control, std::move(handler));
+}
