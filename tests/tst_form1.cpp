@@ -6,7 +6,12 @@ class tst_Form1 : public QObject
 {
     Q_OBJECT
 private slots:
-    void opens() { Form1 form; form.show(); QVERIFY(QTest::qWaitForWindowExposed(&form)); }
+    void opens()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
 };
 QTEST_MAIN(tst_Form1)
 #include "tst_form1.moc"

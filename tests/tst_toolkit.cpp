@@ -35,22 +35,38 @@ void tst_Toolkit::textToFloat_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("expected");
-    QTest::newRow("integer") << "en_US" << "146" << 146.0f;
-    QTest::newRow("blanks around") << "en_US" << "  2.5 " << 2.5f;
-    QTest::newRow("leading zeros") << "en_US" << "00.0" << 0.0f;
-    QTest::newRow("negative") << "en_US" << "-146" << -146.0f;
-    QTest::newRow("plus sign") << "en_US" << "+28.5" << 28.5f;
-    QTest::newRow("no integer digits") << "en_US" << ".5" << 0.5f;
-    QTest::newRow("no fraction digits") << "en_US" << "5." << 5.0f;
-    QTest::newRow("exponent") << "en_US" << "1.5E3" << 1500.0f;
-    QTest::newRow("negative exponent") << "en_US" << "1e-36" << 1e-36f;
-    QTest::newRow("nearest float") << "en_US" << "14.2" << 14.2f;
-    QTest::newRow("largest float") << "en_US" << "3.4028234e38" << FLT_MAX;
-    QTest::newRow("subnormal") << "en_US" << "1e-40" << 1e-40f;
-    QTest::newRow("below smallest is zero") << "en_US" << "1e-50" << 0.0f;
-    QTest::newRow("far below smallest") << "en_US" << "0.001e-99999999999" << 0.0f;
-    QTest::newRow("comma as decimal") << "de_DE" << "1,465" << 1.465f;
-    QTest::newRow("comma locale integer") << "de_DE" << "146" << 146.0f;
+    QTest::newRow("integer") << "en_US"
+                             << "146" << 146.0f;
+    QTest::newRow("blanks around") << "en_US"
+                                   << "  2.5 " << 2.5f;
+    QTest::newRow("leading zeros") << "en_US"
+                                   << "00.0" << 0.0f;
+    QTest::newRow("negative") << "en_US"
+                              << "-146" << -146.0f;
+    QTest::newRow("plus sign") << "en_US"
+                               << "+28.5" << 28.5f;
+    QTest::newRow("no integer digits") << "en_US"
+                                       << ".5" << 0.5f;
+    QTest::newRow("no fraction digits") << "en_US"
+                                        << "5." << 5.0f;
+    QTest::newRow("exponent") << "en_US"
+                              << "1.5E3" << 1500.0f;
+    QTest::newRow("negative exponent") << "en_US"
+                                       << "1e-36" << 1e-36f;
+    QTest::newRow("nearest float") << "en_US"
+                                   << "14.2" << 14.2f;
+    QTest::newRow("largest float") << "en_US"
+                                   << "3.4028234e38" << FLT_MAX;
+    QTest::newRow("subnormal") << "en_US"
+                               << "1e-40" << 1e-40f;
+    QTest::newRow("below smallest is zero") << "en_US"
+                                            << "1e-50" << 0.0f;
+    QTest::newRow("far below smallest") << "en_US"
+                                        << "0.001e-99999999999" << 0.0f;
+    QTest::newRow("comma as decimal") << "de_DE"
+                                      << "1,465" << 1.465f;
+    QTest::newRow("comma locale integer") << "de_DE"
+                                          << "146" << 146.0f;
 }
 
 void tst_Toolkit::textToFloat()
@@ -66,25 +82,44 @@ void tst_Toolkit::textToFloatRejects_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "en_US" << "";
-    QTest::newRow("blanks only") << "en_US" << "   ";
-    QTest::newRow("letters") << "en_US" << "abc";
-    QTest::newRow("trailing letters") << "en_US" << "146MHz";
-    QTest::newRow("nan") << "en_US" << "nan";
-    QTest::newRow("inf") << "en_US" << "inf";
-    QTest::newRow("infinity") << "en_US" << "-Infinity";
-    QTest::newRow("hexadecimal") << "en_US" << "0x10";
-    QTest::newRow("group separator") << "en_US" << "1,465";
-    QTest::newRow("point in comma locale") << "de_DE" << "1.465";
-    QTest::newRow("separator alone") << "en_US" << ".";
-    QTest::newRow("two separators") << "en_US" << "1.2.3";
-    QTest::newRow("exponent without digits") << "en_US" << "1e";
-    QTest::newRow("exponent alone") << "en_US" << "e5";
-    QTest::newRow("two signs") << "en_US" << "--1";
-    QTest::newRow("blank inside") << "en_US" << "14 6";
-    QTest::newRow("beyond largest float") << "en_US" << "3.5e38";
-    QTest::newRow("negative beyond largest") << "en_US" << "-1e39";
-    QTest::newRow("huge exponent") << "en_US" << "1e99999999999";
+    QTest::newRow("empty") << "en_US"
+                           << "";
+    QTest::newRow("blanks only") << "en_US"
+                                 << "   ";
+    QTest::newRow("letters") << "en_US"
+                             << "abc";
+    QTest::newRow("trailing letters") << "en_US"
+                                      << "146MHz";
+    QTest::newRow("nan") << "en_US"
+                         << "nan";
+    QTest::newRow("inf") << "en_US"
+                         << "inf";
+    QTest::newRow("infinity") << "en_US"
+                              << "-Infinity";
+    QTest::newRow("hexadecimal") << "en_US"
+                                 << "0x10";
+    QTest::newRow("group separator") << "en_US"
+                                     << "1,465";
+    QTest::newRow("point in comma locale") << "de_DE"
+                                           << "1.465";
+    QTest::newRow("separator alone") << "en_US"
+                                     << ".";
+    QTest::newRow("two separators") << "en_US"
+                                    << "1.2.3";
+    QTest::newRow("exponent without digits") << "en_US"
+                                             << "1e";
+    QTest::newRow("exponent alone") << "en_US"
+                                    << "e5";
+    QTest::newRow("two signs") << "en_US"
+                               << "--1";
+    QTest::newRow("blank inside") << "en_US"
+                                  << "14 6";
+    QTest::newRow("beyond largest float") << "en_US"
+                                          << "3.5e38";
+    QTest::newRow("negative beyond largest") << "en_US"
+                                             << "-1e39";
+    QTest::newRow("huge exponent") << "en_US"
+                                   << "1e99999999999";
 }
 
 void tst_Toolkit::textToFloatRejects()
@@ -202,7 +237,7 @@ void tst_Toolkit::handlerFailureIsReported()
         TextToFloat("abc");
         laterStepRan = true;
     });
-    QCOMPARE(errors.messages, QStringList{"\"abc\" is not a number."});
+    QCOMPARE(errors.messages, QStringList {"\"abc\" is not a number."});
     QVERIFY(!laterStepRan);
 }
 

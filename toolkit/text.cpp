@@ -57,8 +57,7 @@ public:
 private:
     bool take(QStringView expected)
     {
-        if (expected.isEmpty()
-            || !m_text.mid(m_position).startsWith(expected, Qt::CaseInsensitive))
+        if (expected.isEmpty() || !m_text.mid(m_position).startsWith(expected, Qt::CaseInsensitive))
             return false;
         m_position += expected.size();
         return true;
@@ -148,7 +147,8 @@ QString compactExponentForm(float value, int digits, const QLocale &locale)
             mantissa.chop(locale.decimalPoint().size());
     }
     const int exponent = locale.toInt(text.mid(e + locale.exponential().size()));
-    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + QString::number(std::abs(exponent));
+    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+        QString::number(std::abs(exponent));
 }
 
 } // namespace
@@ -169,7 +169,8 @@ void SetText(QWidget *window, const char *name, const QString &text)
     if (auto *line = qobject_cast<QLineEdit *>(box))
         return line->setText(text); // keeps at most maxLength() characters
     if (auto *lines = qobject_cast<QTextEdit *>(box))
-        return lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return lines->setPlainText(
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     throw Failure(QStringLiteral("\"%1\" is not a text box.").arg(QLatin1StringView(name)));
 }
 

@@ -55,14 +55,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonRelease)
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
         const bool release = event->type() == QEvent::MouseButtonRelease;
-        if (release && m_pressed
-            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+        if (release && m_pressed &&
+            static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
             m_handler();
         m_pressed = !release;
         return false;
@@ -75,7 +76,7 @@ private:
 
 QPalette::ColorRole systemColourRole(int index)
 {
-    static const std::map<int, QPalette::ColorRole> roles{
+    static const std::map<int, QPalette::ColorRole> roles {
         {4, QPalette::Window}, // menu background
         {5, QPalette::Base}, // window background
         {8, QPalette::Text}, // window text
@@ -133,7 +134,7 @@ QWidget *createTextBox(const Control &row, QWidget *parent)
         return box;
     }
     auto *box = new QLineEdit(parent);
-    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setAlignment(alignment | Qt::AlignTop);
     box->setFrame(!(row.look & NoBorder));
     if (row.maxLength > 0)
         box->setMaxLength(row.maxLength);
@@ -211,15 +212,14 @@ void buildWindow(const Window &description, QWidget *window)
 
     const QSize size(toPixels(description.width), toPixels(description.height));
     if (description.border == Window::Border::FixedSingle) {
-        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                               | Qt::WindowCloseButtonHint);
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint);
         window->setFixedSize(size);
     }
     if (description.place)
-        window->setGeometry(QRect(QPoint(toPixels(description.place->left),
-                                         toPixels(description.place->top)),
-                                  size));
+        window->setGeometry(QRect(
+            QPoint(toPixels(description.place->left), toPixels(description.place->top)), size));
     else
         window->resize(size);
 
@@ -232,8 +232,9 @@ void buildWindow(const Window &description, QWidget *window)
             SetText(window, row.name, QString::fromUtf8(row.text));
         if (row.font.points > 0)
             widget->setFont(toQFont(row.font));
-        widget->setGeometry(QRect(innerOrigin(parent) + QPoint(toPixels(row.left), toPixels(row.top)),
-                                  QSize(toPixels(row.width), toPixels(row.height))));
+        widget->setGeometry(
+            QRect(innerOrigin(parent) + QPoint(toPixels(row.left), toPixels(row.top)),
+                  QSize(toPixels(row.width), toPixels(row.height))));
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(row.tab, widget);
     }
