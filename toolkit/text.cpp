@@ -147,8 +147,8 @@ QString compactExponentForm(float value, int digits, const QLocale &locale)
             mantissa.chop(locale.decimalPoint().size());
     }
     const int exponent = locale.toInt(text.mid(e + locale.exponential().size()));
-    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
-        QString::number(std::abs(exponent));
+    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
+        + QString::number(std::abs(exponent));
 }
 
 } // namespace

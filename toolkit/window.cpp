@@ -55,15 +55,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::MouseButtonRelease)
+        if (event->type() != QEvent::MouseButtonPress
+            && event->type() != QEvent::MouseButtonRelease)
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
         const bool release = event->type() == QEvent::MouseButtonRelease;
-        if (release && m_pressed &&
-            static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+        if (release && m_pressed
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
             m_handler();
         m_pressed = !release;
         return false;
@@ -76,13 +76,13 @@ private:
 
 QPalette::ColorRole systemColourRole(int index)
 {
-    static const std::map<int, QPalette::ColorRole> roles {
-        {4, QPalette::Window}, // menu background
-        {5, QPalette::Base}, // window background
-        {8, QPalette::Text}, // window text
-        {10, QPalette::Midlight}, // active border
+    static const std::map<int, QPalette::ColorRole> roles{
+        {4, QPalette::Window},     // menu background
+        {5, QPalette::Base},       // window background
+        {8, QPalette::Text},       // window text
+        {10, QPalette::Midlight},  // active border
         {13, QPalette::Highlight}, // highlight
-        {15, QPalette::Button}, // button face
+        {15, QPalette::Button},    // button face
     };
     const auto role = roles.find(index);
     if (role == roles.end())
@@ -212,9 +212,9 @@ void buildWindow(const Window &description, QWidget *window)
 
     const QSize size(toPixels(description.width), toPixels(description.height));
     if (description.border == Window::Border::FixedSingle) {
-        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint);
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint);
         window->setFixedSize(size);
     }
     if (description.place)

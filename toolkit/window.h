@@ -58,9 +58,9 @@ struct Control
     Kind kind;
     const char *name;
     int left, top, width, height; // twips, within the parent's inner area
-    const char *text; // text, caption or, for a picture box, the picture
-    int tab; // tab index
-    int maxLength = 0; // 0: no limit
+    const char *text;             // text, caption or, for a picture box, the picture
+    int tab;                      // tab index
+    int maxLength = 0;            // 0: no limit
     int look = Standard;
     Colour back = {};
     Colour fore = {};
@@ -103,7 +103,8 @@ QFont defaultWindowFont();
 void buildWindow(const Window &description, QWidget *window);
 
 // The control `name` on `window`; a missing one is a Failure.
-template<typename Widget = QWidget> Widget *control(const QWidget *window, const char *name)
+template <typename Widget = QWidget>
+Widget *control(const QWidget *window, const char *name)
 {
     if (auto *widget = window->findChild<Widget *>(QLatin1StringView(name)))
         return widget;
@@ -115,7 +116,8 @@ template<typename Widget = QWidget> Widget *control(const QWidget *window, const
 // press and release of the left mouse button over it.
 void onClick(QWidget *control, std::function<void()> handler);
 
-template<typename Form> void onClick(Form *form, const char *name, void (Form::*handler)())
+template <typename Form>
+void onClick(Form *form, const char *name, void (Form::*handler)())
 {
     onClick(control(form, name), [form, handler] { runHandler([&] { (form->*handler)(); }); });
 }
