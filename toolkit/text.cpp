@@ -146,7 +146,8 @@ QString compactExponentForm(float value, int digits, const QLocale &locale)
         if (mantissa.endsWith(locale.decimalPoint()))
             mantissa.chop(locale.decimalPoint().size());
     }
-    const int exponent = locale.toInt(text.mid(e + locale.exponential().size()));
+    // From the C form: QLocale::toInt fails on the signs of some locales, as ar_EG's.
+    const int exponent = QString::number(double(value), 'E', digits - 1).section(u'E', 1).toInt();
     return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
         + QString::number(std::abs(exponent));
 }
