@@ -1,5 +1,8 @@
 #include "calculator/form1.h"
 
+#include "reference/form2.h"
+#include "reference/web.h"
+#include "toolkit/instance.h"
 #include "toolkit/text.h"
 #include "toolkit/window.h"
 
@@ -70,6 +73,8 @@ Form1::Form1(QWidget *parent)
     buildWindow(form1Description(), this);
     onClick(this, "Command1", &Form1::command1Click);
     onClick(this, "Command2", &Form1::command2Click);
+    onClick(this, "Command3", &Form1::command3Click);
+    onClick(this, "Command4", &Form1::command4Click);
     onClick(this, "Text3", &Form1::text3Click);
 }
 
@@ -103,6 +108,16 @@ void Form1::compute(double unitFactor, const QString &unitWord)
     SetText(this, "Text12", unitWord);
     SetText(this, "Text13", unitWord);
     SetText(this, "Text14", unitWord);
+}
+
+void Form1::command3Click()
+{
+    ShowModeless(SingleInstance<Form2>());
+}
+
+void Form1::command4Click()
+{
+    ShowModeless(SingleInstance<web>());
 }
 
 void Form1::text3Click()

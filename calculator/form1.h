@@ -29,6 +29,8 @@ public:
 private:
     void command1Click();
     void command2Click();
+    void command3Click();
+    void command4Click();
     void text3Click();
     void compute(double unitFactor, const QString &unitWord);
 

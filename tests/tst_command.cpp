@@ -1,0 +1,59 @@
+#include "toolkit/command.h"
+#include "toolkit/errors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Command : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsProgramWithoutShell();
+    void programThatCannotStartFails_data();
+    void programThatCannotStartFails();
+};
+
+// The line is split at blanks and nothing in it reaches a shell: quotes, separators and
+// substitutions arrive as plain arguments.
+void tst_Command::startsProgramWithoutShell()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("recorder");
+    const QString record = dir.filePath("record");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '"
+                 + QFile::encodeName(record) + ".part' && mv '" + QFile::encodeName(record)
+                 + ".part' '" + QFile::encodeName(record) + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const qint64 pid = StartCommand(program + "  a;touch  $(id) \"b c\" `x` |y");
+    QVERIFY(pid > 0);
+    QTRY_VERIFY(QFile::exists(record));
+    QFile result(record);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()),
+             "[a;touch]\n[$(id)]\n[\"b]\n[c\"]\n[`x`]\n[|y]\n");
+}
+
+void tst_Command::programThatCannotStartFails_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    // clang-format off
+    QTest::newRow("no such program") << "/nonexistent/program argument";
+    QTest::newRow("empty line")      << "";
+    QTest::newRow("only blanks")     << "   ";
+    // clang-format on
+}
+
+void tst_Command::programThatCannotStartFails()
+{
+    QFETCH(QString, commandLine);
+    QVERIFY_THROWS_EXCEPTION(Failure, StartCommand(commandLine));
+}
+
+QTEST_MAIN(tst_Command)
+#include "tst_command.moc"
