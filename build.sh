@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2 xvfb xdotool x11-utils
-          x11-apps clang libclang-rt-14-dev)
+          x11-apps imagemagick openbox clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
