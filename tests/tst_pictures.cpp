@@ -1,0 +1,356 @@
+// The two drawings and the hand cursor: what the compiled-in pictures show, and how the picture
+// boxes and the link label show them. Also run with QT_SCALE_FACTOR=1.25.
+#include "calculator/form1.h"
+#include "reference/form2.h"
+#include "reference/web.h"
+#include "toolkit/instance.h"
+#include "toolkit/window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Green = qRgb(186, 255, 178), Yellow = qRgb(252, 255, 204);
+constexpr QRgb UpperFace = qRgb(254, 255, 177), SideFace = qRgb(204, 253, 255);
+constexpr QRgb Rod = qRgb(150, 130, 120), Olive = qRgb(120, 120, 70);
+constexpr QRgb Orange = qRgb(255, 166, 102), ArmGreen = qRgb(186, 255, 178);
+
+int difference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+QImage picture(const char *resource)
+{
+    const QImage image(QString::fromUtf8(resource));
+    if (image.isNull())
+        qFatal("%s is not among the resources", resource);
+    return image;
+}
+
+// The box as the screen shows it, in device pixels, without its child controls.
+QImage shown(QWidget *box)
+{
+    QPixmap pixmap(box->size() * box->devicePixelRatioF());
+    pixmap.setDevicePixelRatio(box->devicePixelRatioF());
+    box->render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first device pixel inside the box's border.
+int innerOrigin(QWidget *box)
+{
+    return int(std::ceil(2 * box->devicePixelRatioF()));
+}
+
+QImage drawn(QWidget *box, QSize size)
+{
+    QImage image = shown(box).copy(QRect(QPoint(innerOrigin(box), innerOrigin(box)), size));
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// Pixels of `image` inside `area` that differ from `colour`.
+int stray(const QImage &image, QRect area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) != colour;
+    return count;
+}
+
+} // namespace
+
+class tst_Pictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { qDeleteAll(QApplication::topLevelWidgets()); }
+    void scaleTakesEffect();
+    void picturesAre24BitOfTheirSize_data();
+    void picturesAre24BitOfTheirSize();
+    void drawingPixels_data();
+    void drawingPixels();
+    void backElementIsDarker();
+    void nothingUnderMatchingNotes();
+    void letteringIsThinGrey_data();
+    void letteringIsThinGrey();
+    void handCursorImage();
+    void mainWindowBox();
+    void notesWindowBox();
+    void reopenedNotesWindowShowsTheSamePicture();
+    void onlyTheLinkHasTheHand();
+};
+
+void tst_Pictures::scaleTakesEffect()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const double expected = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    QCOMPARE(form.devicePixelRatioF(), expected);
+}
+
+void tst_Pictures::picturesAre24BitOfTheirSize_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRgb>("background");
+    // clang-format off
+    QTest::newRow("antenna") << ":/antenna.png" << QSize(246, 351) << Green;
+    QTest::newRow("top view") << ":/topview.png" << QSize(401, 285) << Yellow;
+    // clang-format on
+}
+
+// Flat background to all four edges: no frame.
+void tst_Pictures::picturesAre24BitOfTheirSize()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, background);
+    const QImage image(resource);
+    QCOMPARE(image.size(), size);
+    QVERIFY(!image.hasAlphaChannel());
+    QCOMPARE(image.format(), QImage::Format_RGB32); // how Qt loads a 24-bit PNG
+    const QRect r = image.rect();
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        QCOMPARE(image.pixel(corner), background);
+    QCOMPARE(stray(image, QRect(0, 0, size.width(), 4), background), 0);
+    QCOMPARE(stray(image, QRect(0, 0, 4, size.height()), background), 0);
+    QCOMPARE(stray(image, QRect(size.width() - 4, 0, 4, size.height()), background), 0);
+}
+
+void tst_Pictures::drawingPixels_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<int>("tolerance");
+    // clang-format off
+    QTest::newRow("antenna: left of the mast") << ":/antenna.png" << QPoint(105, 250) << Green << 0;
+    QTest::newRow("antenna: below the mast") << ":/antenna.png" << QPoint(129, 335) << Green << 0;
+    QTest::newRow("antenna: between the elements") << ":/antenna.png" << QPoint(100, 60) << Green << 0;
+    QTest::newRow("antenna: mast") << ":/antenna.png" << QPoint(129, 250) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: mast's cut face") << ":/antenna.png" << QPoint(129, 327) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: hub") << ":/antenna.png" << QPoint(130, 147) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: left arm, upper face") << ":/antenna.png" << QPoint(90, 157) << UpperFace << 0;
+    QTest::newRow("antenna: left arm, side face") << ":/antenna.png" << QPoint(90, 167) << SideFace << 0;
+    QTest::newRow("antenna: back arm, upper face") << ":/antenna.png" << QPoint(150, 128) << UpperFace << 0;
+    QTest::newRow("antenna: back arm, side face") << ":/antenna.png" << QPoint(150, 145) << SideFace << 0;
+    QTest::newRow("antenna: front arm, upper face") << ":/antenna.png" << QPoint(150, 169) << UpperFace << 0;
+    QTest::newRow("antenna: front arm, side face") << ":/antenna.png" << QPoint(149, 181) << SideFace << 0;
+    QTest::newRow("antenna: left element") << ":/antenna.png" << QPoint(38, 100) << Rod << 35;
+    QTest::newRow("antenna: front element") << ":/antenna.png" << QPoint(182, 260) << Rod << 35;
+    QTest::newRow("antenna: back element") << ":/antenna.png" << QPoint(163, 50) << Rod << 45;
+    QTest::newRow("antenna: back element below the front arm") << ":/antenna.png" << QPoint(163, 208) << Rod << 45;
+    QTest::newRow("antenna: left of the left element") << ":/antenna.png" << QPoint(28, 100) << Green << 0;
+    QTest::newRow("antenna: left collar") << ":/antenna.png" << QPoint(32, 168) << Olive << 35;
+    QTest::newRow("antenna: back collar") << ":/antenna.png" << QPoint(157, 100) << Olive << 35;
+    QTest::newRow("antenna: front collar") << ":/antenna.png" << QPoint(176, 215) << Olive << 35;
+    QTest::newRow("antenna: left rod through its collar") << ":/antenna.png" << QPoint(39, 160) << qRgb(80, 78, 50) << 25;
+    QTest::newRow("antenna: front rod through its collar") << ":/antenna.png" << QPoint(183, 215) << qRgb(80, 78, 50) << 25;
+    QTest::newRow("top view: mast's inside") << ":/topview.png" << QPoint(170, 139) << qRgb(240, 240, 240) << 0;
+    QTest::newRow("top view: lines meet at the mast centre") << ":/topview.png" << QPoint(170, 146) << qRgb(150, 150, 140) << 30;
+    QTest::newRow("top view: upper element") << ":/topview.png" << QPoint(169, 53) << Orange << 0;
+    QTest::newRow("top view: lower right element") << ":/topview.png" << QPoint(252, 191) << Orange << 0;
+    QTest::newRow("top view: lower left element") << ":/topview.png" << QPoint(91, 195) << Orange << 0;
+    QTest::newRow("top view: upper arm") << ":/topview.png" << QPoint(160, 102) << ArmGreen << 0;
+    QTest::newRow("top view: lower right arm") << ":/topview.png" << QPoint(213, 159) << ArmGreen << 0;
+    QTest::newRow("top view: lower left arm") << ":/topview.png" << QPoint(137, 176) << ArmGreen << 0;
+    QTest::newRow("top view: between mast and upper element") << ":/topview.png" << QPoint(185, 100) << Yellow << 0;
+    QTest::newRow("top view: inside the 120 arc") << ":/topview.png" << QPoint(170, 230) << Yellow << 0;
+    QTest::newRow("top view: left of the diagram") << ":/topview.png" << QPoint(5, 120) << Yellow << 0;
+    // clang-format on
+}
+
+void tst_Pictures::drawingPixels()
+{
+    QFETCH(QString, resource);
+    QFETCH(QPoint, place);
+    QFETCH(QRgb, colour);
+    QFETCH(int, tolerance);
+    const QRgb pixel = picture(qPrintable(resource)).pixel(place);
+    QVERIFY2(difference(pixel, colour) <= tolerance,
+             qPrintable(QColor(pixel).name() + " is not " + QColor(colour).name()));
+}
+
+void tst_Pictures::backElementIsDarker()
+{
+    const QImage image = picture(":/antenna.png");
+    const int back = qGray(image.pixel(163, 50));
+    QVERIFY(back + 20 < qGray(image.pixel(38, 100)));
+    QVERIFY(back + 20 < qGray(image.pixel(182, 260)));
+}
+
+// The "MATCHING NOTES" button lies over the upper right of the diagram.
+void tst_Pictures::nothingUnderMatchingNotes()
+{
+    QCOMPARE(stray(picture(":/topview.png"), QRect(QPoint(261, 0), QPoint(400, 119)), Yellow), 0);
+}
+
+void tst_Pictures::letteringIsThinGrey_data()
+{
+    QTest::addColumn<QRect>("area");
+    // clang-format off
+    QTest::newRow("SPACING") << QRect(QPoint(14, 81), QPoint(130, 101));
+    QTest::newRow("RADIUS") << QRect(QPoint(291, 145), QPoint(388, 165));
+    QTest::newRow("120 degrees") << QRect(QPoint(145, 255), QPoint(197, 275));
+    // clang-format on
+}
+
+// Strokes in the lettering's grey, no heavier than it, fill a small part of each word's area.
+void tst_Pictures::letteringIsThinGrey()
+{
+    QFETCH(QRect, area);
+    const QImage image = picture(":/topview.png");
+    const int strokes = stray(image, area, Yellow);
+    QVERIFY2(strokes > area.width() && strokes < area.width() * area.height() / 3,
+             qPrintable(QString::number(strokes)));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            QVERIFY(qGray(image.pixel(x, y)) >= 140);
+    // Nothing is written just outside the area.
+    QCOMPARE(stray(image, QRect(area.left() - 3, area.top() - 4, area.width() + 6, 3), Yellow), 0);
+    QCOMPARE(stray(image, QRect(area.left() - 3, area.bottom() + 2, area.width() + 6, 3), Yellow),
+             0);
+}
+
+void tst_Pictures::handCursorImage()
+{
+    const QImage hand = picture(":/hand.xpm").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(hand.size(), QSize(32, 32));
+    const QRect figure(QPoint(8, 9), QPoint(23, 26));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = hand.pixel(x, y);
+            if (!figure.contains(x, y))
+                QCOMPARE(qAlpha(pixel), 0);
+            else if (qAlpha(pixel) != 0) // no grey, no partial or inverting pixel
+                QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+        }
+    }
+    // The fingertip at the hot spot: two black pixels between transparent ones, white below.
+    QCOMPARE(hand.pixel(12, 9), qRgb(0, 0, 0));
+    QCOMPARE(hand.pixel(13, 9), qRgb(0, 0, 0));
+    QCOMPARE(qAlpha(hand.pixel(11, 9)), 0);
+    QCOMPARE(qAlpha(hand.pixel(14, 9)), 0);
+    QCOMPARE(qAlpha(hand.pixel(13, 8)), 0);
+    QCOMPARE(hand.pixel(12, 10), qRgb(255, 255, 255));
+    QCOMPARE(hand.pixel(13, 10), qRgb(255, 255, 255));
+    // Folded fingers topped at row 14 reaching column 23, the thumb at row 16 reaching 8.
+    QCOMPARE(qAlpha(hand.pixel(16, 13)), 0);
+    QCOMPARE(hand.pixel(16, 14), qRgb(0, 0, 0));
+    QCOMPARE(hand.pixel(23, 16), qRgb(0, 0, 0));
+    QCOMPARE(qAlpha(hand.pixel(10, 15)), 0);
+    QCOMPARE(hand.pixel(10, 16), qRgb(0, 0, 0));
+    QCOMPARE(hand.pixel(8, 18), qRgb(0, 0, 0));
+    QCOMPARE(hand.pixel(16, 21), qRgb(255, 255, 255)); // palm
+    // The solid cuff, columns 10 to 22, rows 24 to 26, with nothing beside or below it.
+    for (int y = 24; y <= 26; ++y) {
+        for (int x = 10; x <= 22; ++x)
+            QCOMPARE(hand.pixel(x, y), qRgb(0, 0, 0));
+        QCOMPARE(qAlpha(hand.pixel(9, y)), 0);
+        QCOMPARE(qAlpha(hand.pixel(23, y)), 0);
+    }
+    QCOMPARE(qAlpha(hand.pixel(16, 27)), 0);
+}
+
+// The drawing unscaled at the top-left of the inside, the box's background in a strip at the
+// right and at the bottom; the box keeps its size in twips.
+void tst_Pictures::mainWindowBox()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget *box = control(&form, "Picture1");
+    const QImage image = shown(box);
+    const bool scaled = form.devicePixelRatioF() != 1;
+    QCOMPARE(image.size(), scaled ? QSize(321, 461) : QSize(257, 369));
+    QCOMPARE(drawn(box, QSize(246, 351)), picture(":/antenna.png"));
+
+    const QRgb face = box->palette().color(QPalette::Window).rgb();
+    QVERIFY(face != Green);
+    const int inside = innerOrigin(box);
+    const int right = image.width() - inside - 1, bottom = image.height() - inside - 1;
+    QCOMPARE(stray(image, QRect(QPoint(inside + 246, inside), QPoint(right, bottom)), face), 0);
+    QCOMPARE(stray(image, QRect(QPoint(inside, inside + 351), QPoint(right, bottom)), face), 0);
+    if (!scaled) { // 7 and 14 pixels
+        QCOMPARE(right - (inside + 246) + 1, 7);
+        QCOMPARE(bottom - (inside + 351) + 1, 14);
+    }
+}
+
+void tst_Pictures::notesWindowBox()
+{
+    QWidget *form = ShowModeless(SingleInstance<Form2>());
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget *box = control(form, "Picture1");
+    const QImage image = shown(box);
+    const bool scaled = form->devicePixelRatioF() != 1;
+    QCOMPARE(image.size(), scaled ? QSize(521, 361) : QSize(417, 289));
+    QCOMPARE(drawn(box, QSize(401, 285)), picture(":/topview.png"));
+
+    const QRgb face = box->palette().color(QPalette::Window).rgb();
+    const int inside = innerOrigin(box);
+    const int right = image.width() - inside - 1, bottom = image.height() - inside - 1;
+    QCOMPARE(stray(image, QRect(QPoint(inside + 401, inside), QPoint(right, bottom)), face), 0);
+    if (!scaled) { // a 12-pixel strip; the diagram fills the inner height
+        QCOMPARE(right - (inside + 401) + 1, 12);
+        QCOMPARE(bottom - inside + 1, 285);
+    }
+    // The button stands over plain background of the diagram.
+    const QRect button = control(form, "Command1")->geometry();
+    QCOMPARE(button.topLeft() - box->contentsRect().topLeft(), QPoint(288, 8));
+    QCOMPARE(
+        stray(picture(":/topview.png"), button.translated(-box->contentsRect().topLeft()), Yellow),
+        0);
+}
+
+void tst_Pictures::reopenedNotesWindowShowsTheSamePicture()
+{
+    QWidget *form = ShowModeless(SingleInstance<Form2>());
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage first = drawn(control(form, "Picture1"), QSize(401, 285));
+    QVERIFY(form->close());
+    QTRY_VERIFY(!SingleInstance<Form2>().window());
+
+    form = ShowModeless(SingleInstance<Form2>());
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage again = drawn(control(form, "Picture1"), QSize(401, 285));
+    QCOMPARE(again, first);
+    QCOMPARE(again, picture(":/topview.png"));
+}
+
+// The hand over the link, with its hot spot and in device pixels unscaled; the default pointer
+// on the rest of the window, also after the window was closed and opened again.
+void tst_Pictures::onlyTheLinkHasTheHand()
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget *form = ShowModeless(SingleInstance<web>());
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto *link = control<QLabel>(form, "lblWebPage");
+        const QCursor cursor = link->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), QPoint(13, 9));
+        QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), 1.0);
+        QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 picture(":/hand.xpm").convertToFormat(QImage::Format_ARGB32));
+
+        QVERIFY(!form->testAttribute(Qt::WA_SetCursor));
+        for (const QWidget *child : form->findChildren<QWidget *>())
+            QVERIFY2(child == link || !child->testAttribute(Qt::WA_SetCursor),
+                     qPrintable(child->objectName()));
+        QVERIFY(form->close());
+        QTRY_VERIFY(!SingleInstance<web>().window());
+    }
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_pictures.moc"
