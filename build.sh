@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then starts the program (run) or runs every test (test).
+# Installs what is missing, builds, and then starts the program (run), runs every test (test),
+# measures start-up and memory (bench) or runs the long robustness test (fuzz).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -39,8 +40,19 @@ test)
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVAR_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
     ;;
+bench)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=Release
+    bench/run.sh build
+    ;;
+fuzz)
+    install_missing
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVAR_SANITIZE=ON
+    TOLVAR_ROBUSTNESS_TEXTS=${TOLVAR_ROBUSTNESS_TEXTS:-1000000} QT_QPA_PLATFORM=offscreen \
+        build-sanitize/tests/tst_robustness
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench|fuzz" >&2
     exit 2
     ;;
 esac
