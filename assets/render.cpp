@@ -1,5 +1,6 @@
-// Build tool: renders an SVG drawing to a PNG of exactly the given size, 24 bits per pixel.
-// Usage: render drawing.svg picture.png width height
+// Build tool: renders an SVG drawing to a binary PPM picture of exactly the given size,
+// 24 bits per pixel.
+// Usage: render drawing.svg picture.ppm width height
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s drawing.svg picture.png width height\n", argv[0]);
+        std::fprintf(stderr, "usage: %s drawing.svg picture.ppm width height\n", argv[0]);
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
     if (!image.convertToFormat(QImage::Format_RGB888)
-             .save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+             .save(QString::fromLocal8Bit(argv[2]), "PPM")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }

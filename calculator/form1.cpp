@@ -43,7 +43,7 @@ const Window &form1Description()
     static const Window window{"Form1", "Form1", 8460, 6600, Window::Border::Sizeable,
                                PlacedBySystem, {}, {
         // kind            name        left   top  width height text             tab maxLength     look                           back        fore              font
-        {Kind::PictureBox, "Picture1",  120,  120, 3855, 5535, ":/antenna.png",   0, 0,            Standard,                      ButtonFace},
+        {Kind::PictureBox, "Picture1",  120,  120, 3855, 5535, ":/antenna.ppm",   0, 0,            Standard,                      ButtonFace},
         {Kind::TextBox,    "Text1",    4200,    0, 3735,  855, Title,             1, 0,            NoBorder | MultiLine | Centred, Menu,      Rgb(0, 0, 255),   Large},
         {Kind::TextBox,    "Text2",    4800,  960, 3015,  375, "INPUT FREQUENCY IN MHZ", 2, 0,     NoBorder | Centred,            Menu,      Rgb(255, 0, 0),   Bold},
         {Kind::TextBox,    "Text3",    5640, 1320, 1215,  375, "00.0",            3, 0,            Standard,                      {},        Highlight,        Large},

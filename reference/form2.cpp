@@ -61,7 +61,7 @@ const Window &form2Description()
     static const Window window{"Form2", "NOTES", 10350, 6270, Window::Border::Sizeable,
                                PlacedBySystem, {}, {
         // kind            name        left   top  width height text        tab maxLength look                  back        fore       font    parent
-        {Kind::PictureBox, "Picture1",  120,  120, 6255, 4335, ":/topview.png", 0, 0,        Standard,             ButtonFace},
+        {Kind::PictureBox, "Picture1",  120,  120, 6255, 4335, ":/topview.ppm", 0, 0,        Standard,             ButtonFace},
         {Kind::TextBox,    "Text1",    6480,  120, 3735, 6015, Notes,       1, 0,        NoBorder | MultiLine, Border},
         {Kind::TextBox,    "Text2",     120, 4680, 6255, 1455, Disclaimer,  2, 0,        MultiLine,            {},         Highlight, Medium},
         {Kind::Button,     "Command1", 4320,  120, 1575,  495, "MATCHING NOTES", 3, 0,   Standard,             {},         {},        {},      "Picture1"},

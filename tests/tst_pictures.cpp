@@ -103,8 +103,8 @@ void tst_Pictures::picturesAre24BitOfTheirSize_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRgb>("background");
     // clang-format off
-    QTest::newRow("antenna") << ":/antenna.png" << QSize(246, 351) << Green;
-    QTest::newRow("top view") << ":/topview.png" << QSize(401, 285) << Yellow;
+    QTest::newRow("antenna") << ":/antenna.ppm" << QSize(246, 351) << Green;
+    QTest::newRow("top view") << ":/topview.ppm" << QSize(401, 285) << Yellow;
     // clang-format on
 }
 
@@ -117,7 +117,7 @@ void tst_Pictures::picturesAre24BitOfTheirSize()
     const QImage image(resource);
     QCOMPARE(image.size(), size);
     QVERIFY(!image.hasAlphaChannel());
-    QCOMPARE(image.format(), QImage::Format_RGB32); // how Qt loads a 24-bit PNG
+    QCOMPARE(image.format(), QImage::Format_RGB32); // how Qt loads a 24-bit picture
     const QRect r = image.rect();
     for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
         QCOMPARE(image.pixel(corner), background);
@@ -133,39 +133,39 @@ void tst_Pictures::drawingPixels_data()
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<int>("tolerance");
     // clang-format off
-    QTest::newRow("antenna: left of the mast") << ":/antenna.png" << QPoint(105, 250) << Green << 0;
-    QTest::newRow("antenna: below the mast") << ":/antenna.png" << QPoint(129, 335) << Green << 0;
-    QTest::newRow("antenna: between the elements") << ":/antenna.png" << QPoint(100, 60) << Green << 0;
-    QTest::newRow("antenna: mast") << ":/antenna.png" << QPoint(129, 250) << qRgb(255, 255, 255) << 0;
-    QTest::newRow("antenna: mast's cut face") << ":/antenna.png" << QPoint(129, 327) << qRgb(255, 255, 255) << 0;
-    QTest::newRow("antenna: hub") << ":/antenna.png" << QPoint(130, 147) << qRgb(255, 255, 255) << 0;
-    QTest::newRow("antenna: left arm, upper face") << ":/antenna.png" << QPoint(90, 157) << UpperFace << 0;
-    QTest::newRow("antenna: left arm, side face") << ":/antenna.png" << QPoint(90, 167) << SideFace << 0;
-    QTest::newRow("antenna: back arm, upper face") << ":/antenna.png" << QPoint(150, 128) << UpperFace << 0;
-    QTest::newRow("antenna: back arm, side face") << ":/antenna.png" << QPoint(150, 145) << SideFace << 0;
-    QTest::newRow("antenna: front arm, upper face") << ":/antenna.png" << QPoint(150, 169) << UpperFace << 0;
-    QTest::newRow("antenna: front arm, side face") << ":/antenna.png" << QPoint(149, 181) << SideFace << 0;
-    QTest::newRow("antenna: left element") << ":/antenna.png" << QPoint(38, 100) << Rod << 35;
-    QTest::newRow("antenna: front element") << ":/antenna.png" << QPoint(182, 260) << Rod << 35;
-    QTest::newRow("antenna: back element") << ":/antenna.png" << QPoint(163, 50) << Rod << 45;
-    QTest::newRow("antenna: back element below the front arm") << ":/antenna.png" << QPoint(163, 208) << Rod << 45;
-    QTest::newRow("antenna: left of the left element") << ":/antenna.png" << QPoint(28, 100) << Green << 0;
-    QTest::newRow("antenna: left collar") << ":/antenna.png" << QPoint(32, 168) << Olive << 35;
-    QTest::newRow("antenna: back collar") << ":/antenna.png" << QPoint(157, 100) << Olive << 35;
-    QTest::newRow("antenna: front collar") << ":/antenna.png" << QPoint(176, 215) << Olive << 35;
-    QTest::newRow("antenna: left rod through its collar") << ":/antenna.png" << QPoint(39, 160) << qRgb(80, 78, 50) << 25;
-    QTest::newRow("antenna: front rod through its collar") << ":/antenna.png" << QPoint(183, 215) << qRgb(80, 78, 50) << 25;
-    QTest::newRow("top view: mast's inside") << ":/topview.png" << QPoint(170, 139) << qRgb(240, 240, 240) << 0;
-    QTest::newRow("top view: lines meet at the mast centre") << ":/topview.png" << QPoint(170, 146) << qRgb(150, 150, 140) << 30;
-    QTest::newRow("top view: upper element") << ":/topview.png" << QPoint(169, 53) << Orange << 0;
-    QTest::newRow("top view: lower right element") << ":/topview.png" << QPoint(252, 191) << Orange << 0;
-    QTest::newRow("top view: lower left element") << ":/topview.png" << QPoint(91, 195) << Orange << 0;
-    QTest::newRow("top view: upper arm") << ":/topview.png" << QPoint(160, 102) << ArmGreen << 0;
-    QTest::newRow("top view: lower right arm") << ":/topview.png" << QPoint(213, 159) << ArmGreen << 0;
-    QTest::newRow("top view: lower left arm") << ":/topview.png" << QPoint(137, 176) << ArmGreen << 0;
-    QTest::newRow("top view: between mast and upper element") << ":/topview.png" << QPoint(185, 100) << Yellow << 0;
-    QTest::newRow("top view: inside the 120 arc") << ":/topview.png" << QPoint(170, 230) << Yellow << 0;
-    QTest::newRow("top view: left of the diagram") << ":/topview.png" << QPoint(5, 120) << Yellow << 0;
+    QTest::newRow("antenna: left of the mast") << ":/antenna.ppm" << QPoint(105, 250) << Green << 0;
+    QTest::newRow("antenna: below the mast") << ":/antenna.ppm" << QPoint(129, 335) << Green << 0;
+    QTest::newRow("antenna: between the elements") << ":/antenna.ppm" << QPoint(100, 60) << Green << 0;
+    QTest::newRow("antenna: mast") << ":/antenna.ppm" << QPoint(129, 250) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: mast's cut face") << ":/antenna.ppm" << QPoint(129, 327) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: hub") << ":/antenna.ppm" << QPoint(130, 147) << qRgb(255, 255, 255) << 0;
+    QTest::newRow("antenna: left arm, upper face") << ":/antenna.ppm" << QPoint(90, 157) << UpperFace << 0;
+    QTest::newRow("antenna: left arm, side face") << ":/antenna.ppm" << QPoint(90, 167) << SideFace << 0;
+    QTest::newRow("antenna: back arm, upper face") << ":/antenna.ppm" << QPoint(150, 128) << UpperFace << 0;
+    QTest::newRow("antenna: back arm, side face") << ":/antenna.ppm" << QPoint(150, 145) << SideFace << 0;
+    QTest::newRow("antenna: front arm, upper face") << ":/antenna.ppm" << QPoint(150, 169) << UpperFace << 0;
+    QTest::newRow("antenna: front arm, side face") << ":/antenna.ppm" << QPoint(149, 181) << SideFace << 0;
+    QTest::newRow("antenna: left element") << ":/antenna.ppm" << QPoint(38, 100) << Rod << 35;
+    QTest::newRow("antenna: front element") << ":/antenna.ppm" << QPoint(182, 260) << Rod << 35;
+    QTest::newRow("antenna: back element") << ":/antenna.ppm" << QPoint(163, 50) << Rod << 45;
+    QTest::newRow("antenna: back element below the front arm") << ":/antenna.ppm" << QPoint(163, 208) << Rod << 45;
+    QTest::newRow("antenna: left of the left element") << ":/antenna.ppm" << QPoint(28, 100) << Green << 0;
+    QTest::newRow("antenna: left collar") << ":/antenna.ppm" << QPoint(32, 168) << Olive << 35;
+    QTest::newRow("antenna: back collar") << ":/antenna.ppm" << QPoint(157, 100) << Olive << 35;
+    QTest::newRow("antenna: front collar") << ":/antenna.ppm" << QPoint(176, 215) << Olive << 35;
+    QTest::newRow("antenna: left rod through its collar") << ":/antenna.ppm" << QPoint(39, 160) << qRgb(80, 78, 50) << 25;
+    QTest::newRow("antenna: front rod through its collar") << ":/antenna.ppm" << QPoint(183, 215) << qRgb(80, 78, 50) << 25;
+    QTest::newRow("top view: mast's inside") << ":/topview.ppm" << QPoint(170, 139) << qRgb(240, 240, 240) << 0;
+    QTest::newRow("top view: lines meet at the mast centre") << ":/topview.ppm" << QPoint(170, 146) << qRgb(150, 150, 140) << 30;
+    QTest::newRow("top view: upper element") << ":/topview.ppm" << QPoint(169, 53) << Orange << 0;
+    QTest::newRow("top view: lower right element") << ":/topview.ppm" << QPoint(252, 191) << Orange << 0;
+    QTest::newRow("top view: lower left element") << ":/topview.ppm" << QPoint(91, 195) << Orange << 0;
+    QTest::newRow("top view: upper arm") << ":/topview.ppm" << QPoint(160, 102) << ArmGreen << 0;
+    QTest::newRow("top view: lower right arm") << ":/topview.ppm" << QPoint(213, 159) << ArmGreen << 0;
+    QTest::newRow("top view: lower left arm") << ":/topview.ppm" << QPoint(137, 176) << ArmGreen << 0;
+    QTest::newRow("top view: between mast and upper element") << ":/topview.ppm" << QPoint(185, 100) << Yellow << 0;
+    QTest::newRow("top view: inside the 120 arc") << ":/topview.ppm" << QPoint(170, 230) << Yellow << 0;
+    QTest::newRow("top view: left of the diagram") << ":/topview.ppm" << QPoint(5, 120) << Yellow << 0;
     // clang-format on
 }
 
@@ -182,7 +182,7 @@ void tst_Pictures::drawingPixels()
 
 void tst_Pictures::backElementIsDarker()
 {
-    const QImage image = picture(":/antenna.png");
+    const QImage image = picture(":/antenna.ppm");
     const int back = qGray(image.pixel(163, 50));
     QVERIFY(back + 20 < qGray(image.pixel(38, 100)));
     QVERIFY(back + 20 < qGray(image.pixel(182, 260)));
@@ -191,7 +191,7 @@ void tst_Pictures::backElementIsDarker()
 // The "MATCHING NOTES" button lies over the upper right of the diagram.
 void tst_Pictures::nothingUnderMatchingNotes()
 {
-    QCOMPARE(stray(picture(":/topview.png"), QRect(QPoint(261, 0), QPoint(400, 119)), Yellow), 0);
+    QCOMPARE(stray(picture(":/topview.ppm"), QRect(QPoint(261, 0), QPoint(400, 119)), Yellow), 0);
 }
 
 void tst_Pictures::letteringIsThinGrey_data()
@@ -208,7 +208,7 @@ void tst_Pictures::letteringIsThinGrey_data()
 void tst_Pictures::letteringIsThinGrey()
 {
     QFETCH(QRect, area);
-    const QImage image = picture(":/topview.png");
+    const QImage image = picture(":/topview.ppm");
     const int strokes = stray(image, area, Yellow);
     QVERIFY2(strokes > area.width() && strokes < area.width() * area.height() / 3,
              qPrintable(QString::number(strokes)));
@@ -272,7 +272,7 @@ void tst_Pictures::mainWindowBox()
     const QImage image = shown(box);
     const bool scaled = form.devicePixelRatioF() != 1;
     QCOMPARE(image.size(), scaled ? QSize(321, 461) : QSize(257, 369));
-    QCOMPARE(drawn(box, QSize(246, 351)), picture(":/antenna.png"));
+    QCOMPARE(drawn(box, QSize(246, 351)), picture(":/antenna.ppm"));
 
     const QRgb face = box->palette().color(QPalette::Window).rgb();
     QVERIFY(face != Green);
@@ -294,7 +294,7 @@ void tst_Pictures::notesWindowBox()
     const QImage image = shown(box);
     const bool scaled = form->devicePixelRatioF() != 1;
     QCOMPARE(image.size(), scaled ? QSize(521, 361) : QSize(417, 289));
-    QCOMPARE(drawn(box, QSize(401, 285)), picture(":/topview.png"));
+    QCOMPARE(drawn(box, QSize(401, 285)), picture(":/topview.ppm"));
 
     const QRgb face = box->palette().color(QPalette::Window).rgb();
     const int inside = innerOrigin(box);
@@ -308,7 +308,7 @@ void tst_Pictures::notesWindowBox()
     const QRect button = control(form, "Command1")->geometry();
     QCOMPARE(button.topLeft() - box->contentsRect().topLeft(), QPoint(288, 8));
     QCOMPARE(
-        stray(picture(":/topview.png"), button.translated(-box->contentsRect().topLeft()), Yellow),
+        stray(picture(":/topview.ppm"), button.translated(-box->contentsRect().topLeft()), Yellow),
         0);
 }
 
@@ -324,7 +324,7 @@ void tst_Pictures::reopenedNotesWindowShowsTheSamePicture()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     const QImage again = drawn(control(form, "Picture1"), QSize(401, 285));
     QCOMPARE(again, first);
-    QCOMPARE(again, picture(":/topview.png"));
+    QCOMPARE(again, picture(":/topview.ppm"));
 }
 
 // The hand over the link, with its hot spot and in device pixels unscaled; the default pointer

@@ -9,11 +9,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResource>
 #include <QTextEdit>
 #include <algorithm>
 #include <map>
 
 namespace {
+
+// The pictures are binary PPM files ("P6 width height 255", one blank, then the RGB triples),
+// compiled in uncompressed: their pixels are shown where they lie, which spares the start-up
+// the search for image format plugins and a decoder. Any other picture goes through QImage.
+QImage loadPicture(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QImage(path);
+    const auto *data = reinterpret_cast<const char *>(resource.data());
+    const QList<QByteArray> header
+        = QByteArray(data, std::min<qint64>(resource.size(), 32)).simplified().split(' ').mid(0, 4);
+    const int width = header.value(1).toInt(), height = header.value(2).toInt();
+    const qint64 headerSize = header.join(' ').size() + 1;
+    if (header.value(0) != "P6" || header.value(3) != "255" || width <= 0 || height <= 0
+        || resource.size() != headerSize + 3LL * width * height)
+        return QImage(path);
+    return QImage(reinterpret_cast<const uchar *>(data + headerSize), width, height, 3 * width,
+                  QImage::Format_RGB888);
+}
 
 // A framed box that shows its picture unscaled from the top-left corner of its inside, in
 // device pixels, and can hold controls.
@@ -22,7 +43,7 @@ class PictureBox : public QFrame
 public:
     PictureBox(const char *picture, QWidget *parent)
         : QFrame(parent)
-        , m_picture(QString::fromUtf8(picture))
+        , m_picture(QPixmap::fromImage(loadPicture(QString::fromUtf8(picture))))
     {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels wide
         setFocusPolicy(Qt::StrongFocus);
@@ -228,13 +249,13 @@ void buildWindow(const Window &description, QWidget *window)
         QWidget *parent = row.parent ? control(window, row.parent) : window;
         QWidget *widget = createControl(row, parent);
         widget->setObjectName(QString::fromUtf8(row.name));
-        if (row.kind == Kind::TextBox)
-            SetText(window, row.name, QString::fromUtf8(row.text));
         if (row.font.points > 0)
             widget->setFont(toQFont(row.font));
         widget->setGeometry(
             QRect(innerOrigin(parent) + QPoint(toPixels(row.left), toPixels(row.top)),
                   QSize(toPixels(row.width), toPixels(row.height))));
+        if (row.kind == Kind::TextBox) // after font and size, so the text is laid out once
+            SetText(window, row.name, QString::fromUtf8(row.text));
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(row.tab, widget);
     }
