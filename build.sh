@@ -20,17 +20,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-build() { # build directory, then CMake options
+build() { # build directory, then CMake options; $target limits the build to one target
     local dir=$1
     shift
     cmake -S . -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${target:+--target "$target"}
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=Release
+    target=tolvar build build -DCMAKE_BUILD_TYPE=Release
     exec build/tolvar
     ;;
 test)
