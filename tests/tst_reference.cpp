@@ -552,8 +552,11 @@ void tst_Reference::clicksOnlyOnTheLinkStartTheCommand()
         QTest::mouseClick(control(window, target.toLatin1()), Qt::LeftButton);
     }
     QCOMPARE(errors.messages.size(), reports);
-    if (reports > 0)
-        QVERIFY(errors.messages.first().contains("start.exe"));
+    if (reports > 0) // names the program that was tried and the address, not "start.exe"
+        QCOMPARE(errors.messages.first(),
+                 QStringLiteral("\"%1/\" could not be opened: the program \"xdg-open\" could "
+                                "not be started.")
+                     .arg(QLatin1StringView(WebPageAddress)));
     QVERIFY(window->isVisible());
     QCOMPARE(loaded("web"), window);
 }

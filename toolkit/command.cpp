@@ -35,6 +35,7 @@ qint64 StartCommand(const QString &commandLine)
         throw Failure(QStringLiteral("The command line is empty."));
     const QString program = arguments.takeFirst();
     QStringList invocation = platformProgram(program);
+    const bool opener = invocation.first() != program;
     QProcess process;
     process.setProgram(invocation.takeFirst());
     process.setArguments(invocation + arguments);
@@ -43,7 +44,13 @@ qint64 StartCommand(const QString &commandLine)
         [](QProcess::CreateProcessArguments *startup) { startup->flags |= CREATE_NO_WINDOW; });
 #endif
     qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw Failure(QStringLiteral("The command \"%1\" could not be started.").arg(commandLine));
-    return pid;
+    if (process.startDetached(&pid))
+        return pid;
+    // The report names the program that was tried: where the platform's opener stands in for
+    // the command line's program, that name would mean nothing to the user.
+    const QString tried = quoted(process.program());
+    if (opener && !arguments.isEmpty())
+        throw Failure(QStringLiteral("%1 could not be opened: the program %2 could not be started.")
+                          .arg(quoted(arguments.join(u' ')), tried));
+    throw Failure(QStringLiteral("The program %1 could not be started.").arg(tried));
 }
