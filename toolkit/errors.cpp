@@ -5,9 +5,14 @@
 
 namespace {
 
+// Typed text goes into messages: shown as rich text, markup in it would be drawn, and deep
+// nesting takes minutes to lay out.
 void showMessageBox(const QString &message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 ErrorSink &currentSink()
@@ -21,6 +26,15 @@ ErrorSink &currentSink()
 void ReportError(const QString &message)
 {
     currentSink()(message);
+}
+
+QString quoted(const QString &text)
+{
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown)
+        return u'"' + text + u'"';
+    const qsizetype cut = text[Shown - 1].isHighSurrogate() ? Shown - 1 : Shown;
+    return u'"' + text.left(cut) + QStringLiteral("…\"");
 }
 
 ErrorSink setErrorSink(ErrorSink sink)

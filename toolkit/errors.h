@@ -20,8 +20,12 @@ private:
 
 using ErrorSink = std::function<void(const QString &message)>;
 
-// Shows the message in a message box titled with the application name.
+// Shows the message as plain text in a message box titled with the application name.
 void ReportError(const QString &message);
+
+// The text in double quotes for a message, cut after its first characters and marked with "…"
+// when it is long, so that a report about a pasted text stays short.
+QString quoted(const QString &text);
 
 // Replaces where reports go (tests record them); returns the previous sink.
 ErrorSink setErrorSink(ErrorSink sink);
