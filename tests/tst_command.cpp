@@ -42,17 +42,24 @@ void tst_Command::startsProgramWithoutShell()
 void tst_Command::programThatCannotStartFails_data()
 {
     QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("no such program") << "/nonexistent/program argument";
-    QTest::newRow("empty line")      << "";
-    QTest::newRow("only blanks")     << "   ";
+    QTest::newRow("no such program") << "/nonexistent/program argument" << "The program \"/nonexistent/program\" could not be started.";
+    QTest::newRow("empty line")      << ""                              << "The command line is empty.";
+    QTest::newRow("only blanks")     << "   "                           << "The command line is empty.";
     // clang-format on
 }
 
 void tst_Command::programThatCannotStartFails()
 {
     QFETCH(QString, commandLine);
-    QVERIFY_THROWS_EXCEPTION(Failure, StartCommand(commandLine));
+    QFETCH(QString, message);
+    try {
+        StartCommand(commandLine);
+        QFAIL("started");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), message);
+    }
 }
 
 QTEST_MAIN(tst_Command)

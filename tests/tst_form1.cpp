@@ -4,6 +4,8 @@
 #include "toolkit/window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -81,6 +83,7 @@ private slots:
     void textsFitTheirBoxes();
     void resizingMovesNoControl();
     void typingRespectsMaxLength();
+    void longPastedFrequencyIsReadWhole();
     void enterAndEscapePressNoButton();
     void computes_data();
     void computes();
@@ -203,6 +206,23 @@ void tst_Form1::typingRespectsMaxLength()
     QCOMPARE(GetText(&form, "Text3"), "12345678.9");
 }
 
+// The frequency box has no length limit, not even Qt's default of 32767 characters.
+void tst_Form1::longPastedFrequencyIsReadWhole()
+{
+    CapturedErrors errors;
+    Form1 form;
+    auto *box = control<QLineEdit>(&form, "Text3");
+    const QString pasted = QString(40000, '0') + "146";
+    QApplication::clipboard()->setText(pasted);
+    box->selectAll();
+    box->paste();
+    QCOMPARE(box->text(), pasted);
+    press(form, "Command1");
+    QCOMPARE(errors.messages, QStringList());
+    QCOMPARE(texts(form, ResultBoxes),
+             QStringList({"19.140", "7.1270", "12.344", "INCHES", "INCHES", "INCHES"}));
+}
+
 void tst_Form1::enterAndEscapePressNoButton()
 {
     CapturedErrors errors;
@@ -233,7 +253,7 @@ void tst_Form1::computes_data()
     QTest::newRow("3.75 INCHES") << "3.75" << "Command1" << QStringList{"80", "745.1954", "277.4798", "480.6116"}       << QStringList{"745.19", "277.47", "480.61"} + inches;
     QTest::newRow("3.75 CM")     << "3.75" << "Command2" << QStringList{"80", "1892.8", "704.8", "1220.756"}            << QStringList{"1892.8", "704.8", "1220.7"} + cm;
     QTest::newRow("negative")    << "-146" << "Command1" << QStringList{"-2.054795", "-19.14029", "-7.127049", "-12.34448"} << QStringList{"-19.14", "-7.127", "-12.34"} + inches;
-    QTest::newRow("huge results in exponent form") << "0.002" << "Command1" << QStringList{"150000", "1397241", "520274.6", "901146.8"} << QStringList{"1.4E+6", "520274", "901146"} + inches;
+    QTest::newRow("huge results in exponent form") << "0.002" << "Command1" << QStringList{"150000", "1397241", "520274.6", "901146.8"} << QStringList{"1.4E6", "520274", "901146"} + inches;
     QTest::newRow("tiny results in exponent form") << "1e8" << "Command1" << QStringList{"3E-06", "2.794483E-05", "1.040549E-05", "1.802294E-05"} << QStringList{"2.8E-5", "1E-5", "1.8E-5"} + inches;
     // clang-format on
 }
@@ -290,12 +310,12 @@ void tst_Form1::failureLeavesBoxes_data()
     QTest::newRow("beyond largest float") << "1e39"    << "Command1" << tooLarge.arg("1e39") << before;
     QTest::newRow("zero")                 << "00.0"    << "Command1" << byZero   << QStringList{"0", "2.054795", "7.127049", "12.34448", "19.14029"};
     QTest::newRow("below smallest float") << "1e-50"   << "Command2" << byZero   << QStringList{"0", "2.054795", "7.127049", "12.34448", "19.14029"};
-    QTest::newRow("check 2 INCHES")       << "1E-37"   << "Command1" << overflow << QStringList{"1E-37", "INF", "7.127049", "12.34448", "19.14029"};
-    QTest::newRow("check 2 CM")           << "1E-37"   << "Command2" << overflow << QStringList{"1E-37", "INF", "7.127049", "12.34448", "19.14029"};
-    QTest::newRow("check 3 INCHES")       << "1E-36"   << "Command1" << overflow << QStringList{"1E-36", "3E+38", "INF", "INF", "19.14029"};
-    QTest::newRow("check 3 CM")           << "1E-35"   << "Command2" << overflow << QStringList{"1E-35", "3E+37", "2.643E+38", "INF", "19.14029"};
-    QTest::newRow("check 4 INCHES")       << "6E-36"   << "Command1" << overflow << QStringList{"6E-36", "5E+37", "1.734248E+38", "3.003822E+38", "INF"};
-    QTest::newRow("check 4 CM")           << "1.5E-35" << "Command2" << overflow << QStringList{"1.5E-35", "2E+37", "1.762E+38", "3.05189E+38", "INF"};
+    QTest::newRow("wavelength INCHES")    << "1E-37"   << "Command1" << overflow << QStringList{"1E-37", "INF", "7.127049", "12.34448", "19.14029"};
+    QTest::newRow("wavelength CM")        << "1E-37"   << "Command2" << overflow << QStringList{"1E-37", "INF", "7.127049", "12.34448", "19.14029"};
+    QTest::newRow("radius INCHES")        << "1E-36"   << "Command1" << overflow << QStringList{"1E-36", "3E+38", "INF", "INF", "19.14029"};
+    QTest::newRow("spacing CM")           << "1E-35"   << "Command2" << overflow << QStringList{"1E-35", "3E+37", "2.643E+38", "INF", "19.14029"};
+    QTest::newRow("element INCHES")       << "6E-36"   << "Command1" << overflow << QStringList{"6E-36", "5E+37", "1.734248E+38", "3.003822E+38", "INF"};
+    QTest::newRow("element CM")           << "1.5E-35" << "Command2" << overflow << QStringList{"1.5E-35", "2E+37", "1.762E+38", "3.05189E+38", "INF"};
     // clang-format on
 }
 

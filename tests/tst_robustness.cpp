@@ -100,7 +100,13 @@ private:
         QString text;
         for (int i = 0; i < count; ++i) {
             const int digit = below(10);
-            if (below(30) == 0)
+            if (below(40) == 0) // a sign with a numeric value that is no decimal digit
+                text += pick<QString>({"\u00b2", "\u00b9", "\u2070", "\u2083", "\u2460", "\u2776",
+                                       "\u2474", "\u2488", "\u1369", "\u1370", "\u216b", "\u00bd",
+                                       "\u3007", "\U00010107"});
+            else if (below(60) == 0) // a decimal digit beyond 16 bits
+                text += QString::fromUcs4(std::u32string(1, U'\U0001d7ce' + digit).data(), 1);
+            else if (below(30) == 0)
                 text += QChar(char16_t(Zeros[below(5)] + digit));
             else if (zero.size() == 1)
                 text += QChar(char16_t(zero[0].unicode() + digit));
@@ -163,36 +169,57 @@ private:
 const QRegularExpression
     PlainNumber(QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
 
-// The number of significant digits in a box's text, up to the exponent.
-int significantDigits(const QString &text, const QLocale &locale)
+// The syntax TextToFloat reads, as the reference for "is a number" in every locale: a sign
+// (the locale's or ASCII), decimal digits of any script with the locale's separator, and an
+// exponent; blanks around it.
+bool isNumber(const QString &text, const QLocale &locale)
 {
-    qsizetype exponent = text.indexOf(locale.exponential(), 0, Qt::CaseInsensitive);
-    if (exponent < 0)
-        exponent = text.indexOf(u'E', 0, Qt::CaseInsensitive);
-    int count = 0;
-    bool leading = true;
-    for (const QChar c : text.left(exponent < 0 ? text.size() : exponent)) {
-        const int digit = c.digitValue();
-        if (digit < 0)
-            continue;
-        if (digit > 0)
-            leading = false;
-        if (!leading)
-            ++count;
-    }
-    return count;
+    const auto escaped = [](const QString &symbol) { return QRegularExpression::escape(symbol); };
+    const QString sign = QStringLiteral("(?:%1|-|%2|\\+)?")
+                             .arg(escaped(locale.negativeSign()), escaped(locale.positiveSign()));
+    const QString point = escaped(locale.decimalPoint());
+    const QRegularExpression number(
+        QStringLiteral("^%1(?:\\d+(?:%2\\d*)?|%2\\d+)(?:(?:%3|e)%1\\d+)?$")
+            .arg(sign, point, escaped(locale.exponential())),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    return number.match(text.trimmed()).hasMatch();
 }
 
-// Whether `width` characters can show the magnitude of the value at all: its sign, one digit,
-// "E+" and the exponent. Where they cannot, the box shows a cut text.
-bool magnitudeFits(double value, const QLocale &locale, int width)
+// How many significant digits `width` characters can hold of the value, with a minus of one
+// character and the locale's decimal separator: the text of 7 digits cut to the width, where
+// it is plain and the cut keeps every digit before the separator, or the value rounded to
+// fewer digits as "1.45E6" / "-2.8E-6".
+int capacity(double value, int width, const QLocale &locale)
 {
-    const int exponent = int(std::floor(std::log10(std::abs(value))));
-    const qsizetype sign = value < 0 ? locale.negativeSign().size() : 0;
-    // Rounding may carry into the next power of ten.
-    const qsizetype exponentDigits = std::max(QString::number(std::abs(exponent)).size(),
-                                              QString::number(std::abs(exponent + 1)).size());
-    return sign + 1 + 2 + exponentDigits <= width;
+    const qsizetype sign = value < 0 ? 1 : 0;
+    const qsizetype point = locale.decimalPoint().size() - 1; // beyond the C form's one
+    int cutDigits = 0;
+    const QString plain = QString::number(std::abs(value), 'g', 7);
+    const qsizetype separator = plain.contains(u'.') ? plain.indexOf(u'.') : plain.size();
+    if (!plain.contains(u'e') && sign + separator + point <= width) {
+        const qsizetype kept = width - sign - point;
+        const bool whole = plain.size() <= kept;
+        const QString cut = plain.left(kept);
+        for (qsizetype i = cut.indexOf(QRegularExpression("[1-9]")); i >= 0 && i < cut.size(); ++i)
+            cutDigits += cut[i].isDigit();
+        cutDigits = whole ? 7 : cutDigits;
+    }
+    for (int digits = 7; digits > cutDigits; --digits) {
+        QString mantissa = QString::number(std::abs(value), 'e', digits - 1);
+        const int exponent = mantissa.mid(mantissa.indexOf(u'e') + 1).toInt();
+        mantissa = mantissa.left(mantissa.indexOf(u'e'));
+        if (mantissa.contains(u'.')) {
+            while (mantissa.endsWith(u'0'))
+                mantissa.chop(1);
+            if (mantissa.endsWith(u'.'))
+                mantissa.chop(1);
+        }
+        const qsizetype length = sign + mantissa.size() + (mantissa.contains(u'.') ? point : 0) + 1
+            + (exponent < 0) + QString::number(std::abs(exponent)).size();
+        if (length <= width)
+            return digits;
+    }
+    return cutDigits;
 }
 
 } // namespace
@@ -288,6 +315,16 @@ void tst_Robustness::checkText(const QString &text, const QLocale &locale)
     const bool mayFail = mustFail || largest > FLT_MAX * (1 - 1e-5);
     const qsizetype raised = m_errors->messages.size() - reports;
 
+    // A text that is no number is reported as such, not by a later check.
+    const bool number = isNumber(text, locale);
+    QVERIFY2(converts <= number, where);
+    if (!number || !converts) {
+        QVERIFY2(raised == 1, where);
+        const QString message = m_errors->messages.last();
+        QVERIFY2(message.endsWith(number ? " is too large a number." : " is not a number."),
+                 where + ": " + message.toUtf8());
+    }
+
     if (raised > 0) {
         QVERIFY2(raised == 1, where);
         ++m_reported;
@@ -310,19 +347,18 @@ void tst_Robustness::checkText(const QString &text, const QLocale &locale)
         = {{"Text5", ele}, {"Text7", rad}, {"Text9", spac}};
     for (const auto &[box, result] : results) {
         const QString shown = GetText(m_form, box);
-        QVERIFY2(shown.size() <= 6, where + " " + box + ": " + shown.toUtf8());
-        if (!magnitudeFits(result, locale, 6))
-            continue;
+        const QByteArray boxWhere = where + " " + box + ": " + shown.toUtf8();
+        // The whole text fits: the box cuts nothing.
+        QVERIFY2(FloatToText(float(result), 6) == shown && shown.size() <= 6, boxWhere);
         float read = 0;
         try {
             read = TextToFloat(shown);
         } catch (const Failure &) {
-            QFAIL(where + " " + box + " shows no number: " + shown.toUtf8());
+            QFAIL(boxWhere + " is no number");
         }
-        // What the box shows is the result to as many digits as it has room for.
-        const double tolerance = std::pow(10.0, 1 - significantDigits(shown, locale));
-        QVERIFY2(std::abs(read / result - 1) <= tolerance,
-                 where + " " + box + ": " + shown.toUtf8());
+        // The sign and as many significant digits as the box can hold.
+        const double tolerance = std::pow(10.0, 1 - capacity(result, 6, locale)) * (1 + 1e-6);
+        QVERIFY2(std::abs(read / result - 1) <= tolerance, boxWhere);
     }
 }
 

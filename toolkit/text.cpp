@@ -12,6 +12,28 @@
 
 namespace {
 
+// The value of the decimal digit (Unicode category Nd, of any script) that starts at `position`,
+// and in `length` how many code units it takes; -1 for anything else. Superscripts, circled
+// numbers and the number signs of scripts without positional digits have a numeric value too,
+// but they are no decimal digits.
+int decimalDigit(QStringView text, qsizetype position, qsizetype *length = nullptr)
+{
+    if (position >= text.size())
+        return -1;
+    char32_t code = text[position].unicode();
+    qsizetype units = 1;
+    if (QChar::isHighSurrogate(code) && position + 1 < text.size()
+        && text[position + 1].isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(text[position], text[position + 1]);
+        units = 2;
+    }
+    if (QChar::category(code) != QChar::Number_DecimalDigit)
+        return -1;
+    if (length)
+        *length = units;
+    return QChar::digitValue(code);
+}
+
 // Reads a number in the locale's syntax and writes it again in the C syntax of from_chars.
 class NumberReader
 {
@@ -63,15 +85,19 @@ private:
         return true;
     }
 
-    int digitValue(qsizetype position) const
+    // The digit at the current position, which it then passes; -1 for anything else.
+    int nextDigit()
     {
-        return position < m_text.size() ? m_text[position].digitValue() : -1;
+        qsizetype length = 0;
+        const int digit = decimalDigit(m_text, m_position, &length);
+        m_position += length;
+        return digit;
     }
 
     int digits(bool integerPart)
     {
         int count = 0;
-        for (int digit; (digit = digitValue(m_position)) >= 0; ++m_position, ++count) {
+        for (int digit; (digit = nextDigit()) >= 0; ++count) {
             m_number += char('0' + digit);
             if (digit != 0 || m_significant)
                 m_significant = true;
@@ -91,7 +117,7 @@ private:
         // Far beyond any float; saturating keeps a long exponent from overflowing.
         constexpr int Saturated = 100000;
         const qsizetype start = m_position;
-        for (int digit; (digit = digitValue(m_position)) >= 0; ++m_position) {
+        for (int digit; (digit = nextDigit()) >= 0;) {
             m_number += char('0' + digit);
             *exponent = std::min(*exponent * 10 + digit, Saturated);
         }
@@ -115,41 +141,66 @@ QLocale numberLocale()
     return locale;
 }
 
-// A cut to `width` keeps the magnitude when it keeps every digit before the separator and
-// the leading significant digit, and the text has no exponent to lose.
-bool cutKeepsMagnitude(const QString &text, int width, const QLocale &locale)
+// A text for a narrow box and the number of significant digits it carries.
+struct Fitted
+{
+    QString text;
+    int digits = 0;
+};
+
+// The plain text cut to `width`, where the cut keeps every digit before the separator and the
+// leading significant digit; no digits where it cannot. A text that fits whole keeps all 7.
+Fitted cutPlainText(const QString &text, int width, const QLocale &locale)
 {
     if (text.size() <= width)
-        return true;
-    if (text.contains(locale.exponential(), Qt::CaseInsensitive))
-        return false;
+        return {text, 7};
     const qsizetype separator = text.indexOf(locale.decimalPoint());
-    if (separator < 0 || separator > width)
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].digitValue() > 0)
-            return i < width;
+    if (text.contains(locale.exponential(), Qt::CaseInsensitive) || separator < 0
+        || separator > width)
+        return {};
+    const QString cut = text.left(width);
+    int digits = 0;
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        const int digit = decimalDigit(cut, i);
+        if (digit > 0 || (digit == 0 && digits > 0))
+            ++digits;
     }
-    return true; // zero
+    return {cut, digits};
 }
 
-// The value with `digits` significant digits as "2.8E-6": no trailing zeros, no padded
-// exponent.
-QString compactExponentForm(float value, int digits, const QLocale &locale)
+// The value to `digits` significant digits as "2.8E-6", "-1.45E6" or "-3E31": the mantissa in
+// the locale's digits and separator without trailing zeros, then "E", the exponent's sign only
+// when it is negative, and the exponent in the locale's digits without leading zeros. The
+// locale's own exponent sign ("×10^" in sv_SE, two letters in ar_EG) takes too much of a
+// narrow box, so "E" stands for it and ASCII "-" for the exponent's minus; TextToFloat reads
+// both in every locale.
+QString exponentForm(float value, int digits, const QString &minus, const QLocale &locale)
 {
-    const QString text = locale.toString(double(value), 'E', digits - 1);
-    const qsizetype e = text.lastIndexOf(locale.exponential(), -1, Qt::CaseInsensitive);
-    QString mantissa = text.left(e);
-    if (mantissa.contains(locale.decimalPoint())) {
-        while (mantissa.endsWith(locale.zeroDigit()))
-            mantissa.chop(locale.zeroDigit().size());
-        if (mantissa.endsWith(locale.decimalPoint()))
-            mantissa.chop(locale.decimalPoint().size());
+    const QString c = QString::number(std::abs(double(value)), 'e', digits - 1); // "2.8e-06"
+    const qsizetype e = c.indexOf(u'e');
+    QString mantissa = c.left(e);
+    if (mantissa.contains(u'.')) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u'.'))
+            mantissa.chop(1);
     }
-    // From the C form: QLocale::toInt fails on the signs of some locales, as ar_EG's.
-    const int exponent = QString::number(double(value), 'E', digits - 1).section(u'E', 1).toInt();
-    return mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
-        + QString::number(std::abs(exponent));
+    const qsizetype decimals = std::max<qsizetype>(0, mantissa.size() - 2);
+    const int exponent = c.mid(e + 1).toInt();
+    return (value < 0 ? minus : QString())
+        + locale.toString(mantissa.toDouble(), 'f', int(decimals)) + u'E'
+        + (exponent < 0 ? QStringLiteral("-") : QString()) + locale.toString(std::abs(exponent));
+}
+
+// The exponent form with the most digits that fits `width`; no digits where none does.
+Fitted fitExponentForm(float value, int width, const QString &minus, const QLocale &locale)
+{
+    for (int digits = 7; digits >= 1; --digits) {
+        const QString text = exponentForm(value, digits, minus, locale);
+        if (text.size() <= width)
+            return {text, digits};
+    }
+    return {};
 }
 
 } // namespace
@@ -180,16 +231,16 @@ float TextToFloat(const QString &text)
     const QLocale locale;
     NumberReader reader(QStringView(text).trimmed(), locale);
     if (!reader.read())
-        throw Failure(QStringLiteral("\"%1\" is not a number.").arg(text));
+        throw Failure(QStringLiteral("%1 is not a number.").arg(quoted(text)));
     const std::string &number = reader.number();
     float value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (reader.leadingPower() >= 0)
-            throw Failure(QStringLiteral("\"%1\" is too large a number.").arg(text));
+            throw Failure(QStringLiteral("%1 is too large a number.").arg(quoted(text)));
         value = number.front() == '-' ? -0.0f : 0.0f; // below the smallest float
     } else if (error != std::errc() || end != number.data() + number.size()) {
-        throw Failure(QStringLiteral("\"%1\" is not a number.").arg(text));
+        throw Failure(QStringLiteral("%1 is not a number.").arg(quoted(text)));
     }
     return value;
 }
@@ -204,12 +255,23 @@ QString FloatToText(float value, int width)
 {
     const QLocale locale = numberLocale();
     const QString text = FloatToText(value);
-    if (cutKeepsMagnitude(text, width, locale))
-        return text;
-    for (int digits = width; digits > 1; --digits) {
-        const QString compact = compactExponentForm(value, digits, locale);
-        if (compact.size() <= width)
-            return compact;
-    }
-    return compactExponentForm(value, 1, locale);
+    // Two characters of the box can go to a minus sign of two (ar_EG, fa_IR: a direction mark
+    // and the sign); where that costs a digit, the ASCII minus, which every locale reads,
+    // stands for it.
+    const QString minus = locale.negativeSign();
+    const bool asciiMinus = value < 0 && minus != u"-";
+    const QString asciiText = asciiMinus ? u'-' + text.mid(minus.size()) : text;
+    // The candidates in order of preference: the most significant digits win, and of equally
+    // precise ones the locale's own signs and the plain form.
+    const Fitted candidates[] = {
+        cutPlainText(text, width, locale),
+        fitExponentForm(value, width, minus, locale),
+        asciiMinus ? cutPlainText(asciiText, width, locale) : Fitted{},
+        asciiMinus ? fitExponentForm(value, width, QStringLiteral("-"), locale) : Fitted{},
+    };
+    const Fitted *best
+        = std::max_element(std::begin(candidates), std::end(candidates),
+                           [](const Fitted &a, const Fitted &b) { return a.digits < b.digits; });
+    // Only a box narrower than "-1E-45" can hold none of them.
+    return best->digits > 0 ? best->text : exponentForm(value, 1, QStringLiteral("-"), locale);
 }

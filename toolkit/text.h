@@ -21,6 +21,9 @@ float TextToFloat(const QString &text);
 // "0", "-7.127" or, below 1E-4 and from 1E+7 on, "2.794472E-06" and "1.2E+07".
 QString FloatToText(float value);
 
-// The same text for a box that holds `width` characters. Where cutting it to that width would
-// change its magnitude, a compact exponent form that fits instead, as "2.8E-6" or "-3E+31".
+// What a box that holds `width` characters shows of the value: the text cut to that width
+// where the cut keeps its magnitude ("1220.756" shows as "1220.7"), or else a compact exponent
+// form ("2.8E-6", "1.45E6", "-3E31"), whichever carries more significant digits. The result
+// never exceeds the width (6 holds every float) and reads back with TextToFloat in the same
+// locale.
 QString FloatToText(float value, int width);

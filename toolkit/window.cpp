@@ -12,6 +12,7 @@
 #include <QResource>
 #include <QTextEdit>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -157,8 +158,8 @@ QWidget *createTextBox(const Control &row, QWidget *parent)
     auto *box = new QLineEdit(parent);
     box->setAlignment(alignment | Qt::AlignTop);
     box->setFrame(!(row.look & NoBorder));
-    if (row.maxLength > 0)
-        box->setMaxLength(row.maxLength);
+    // Without a maximum length of its own a box takes any text, not Qt's 32767 characters.
+    box->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
     setColours(box, QPalette::Base, QPalette::Text, row);
     return box;
 }
