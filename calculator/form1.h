@@ -10,6 +10,8 @@ const Window &form1Description();
 
 class Form1 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget *parent = nullptr);
 

@@ -10,6 +10,8 @@ const Window &form2Description();
 
 class Form2 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form2(QWidget *parent = nullptr);
 

@@ -10,6 +10,8 @@ const Window &form3Description();
 
 class Form3 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form3(QWidget *parent = nullptr);
 };

@@ -13,6 +13,8 @@ const Window &webDescription();
 
 class web : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit web(QWidget *parent = nullptr);
 

@@ -1,5 +1,5 @@
 // The two drawings and the hand cursor: what the compiled-in pictures show, and how the picture
-// boxes and the link label show them. Also run with QT_SCALE_FACTOR=1.25.
+// boxes and the link label show them. Also run with QT_SCALE_FACTOR 1.25 and 2.
 #include "calculator/form1.h"
 #include "reference/form2.h"
 #include "reference/web.h"
@@ -7,9 +7,10 @@
 #include "toolkit/window.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -41,17 +42,35 @@ QImage shown(QWidget *box)
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The first device pixel inside the box's border.
-int innerOrigin(QWidget *box)
+// The inside of the border in what the box shows: from the middle of each side, the pixels in
+// the frame's shades are walked over, the dark ones at the top and left, the light ones at the
+// bottom and right.
+QRect insideBorder(const QImage &image, const QPalette &palette)
 {
-    return int(std::ceil(2 * box->devicePixelRatioF()));
+    const QList<QRgb> upperLeft{palette.color(QPalette::Dark).rgb(),
+                                palette.color(QPalette::Shadow).rgb()};
+    const QList<QRgb> lowerRight{palette.color(QPalette::Light).rgb(),
+                                 palette.color(QPalette::Midlight).rgb()};
+    const int middleX = image.width() / 2, middleY = image.height() / 2;
+    int left = 0, top = 0, right = image.width() - 1, bottom = image.height() - 1;
+    while (left < right && upperLeft.contains(image.pixel(left, middleY)))
+        ++left;
+    while (top < bottom && upperLeft.contains(image.pixel(middleX, top)))
+        ++top;
+    while (right > left && lowerRight.contains(image.pixel(right, middleY)))
+        --right;
+    while (bottom > top && lowerRight.contains(image.pixel(middleX, bottom)))
+        --bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The device pixels of `size` from the first device pixel inside the box's border.
 QImage drawn(QWidget *box, QSize size)
 {
-    QImage image = shown(box).copy(QRect(QPoint(innerOrigin(box), innerOrigin(box)), size));
-    image.setDevicePixelRatio(1);
-    return image;
+    const QImage image = shown(box);
+    QImage inside = image.copy(QRect(insideBorder(image, box->palette()).topLeft(), size));
+    inside.setDevicePixelRatio(1);
+    return inside;
 }
 
 // Pixels of `image` inside `area` that differ from `colour`.
@@ -82,8 +101,9 @@ private slots:
     void letteringIsThinGrey_data();
     void letteringIsThinGrey();
     void handCursorImage();
-    void mainWindowBox();
-    void notesWindowBox();
+    void pictureBoxes_data();
+    void pictureBoxes();
+    void notesButtonOverPlainBackground();
     void reopenedNotesWindowShowsTheSamePicture();
     void onlyTheLinkHasTheHand();
 };
@@ -261,50 +281,61 @@ void tst_Pictures::handCursorImage()
     QCOMPARE(qAlpha(hand.pixel(16, 27)), 0);
 }
 
-// The drawing unscaled at the top-left of the inside, the box's background in a strip at the
-// right and at the bottom; the box keeps its size in twips.
-void tst_Pictures::mainWindowBox()
+void tst_Pictures::pictureBoxes_data()
 {
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWidget *box = control(&form, "Picture1");
-    const QImage image = shown(box);
-    const bool scaled = form.devicePixelRatioF() != 1;
-    QCOMPARE(image.size(), scaled ? QSize(321, 461) : QSize(257, 369));
-    QCOMPARE(drawn(box, QSize(246, 351)), picture(":/antenna.ppm"));
-
-    const QRgb face = box->palette().color(QPalette::Window).rgb();
-    QVERIFY(face != Green);
-    const int inside = innerOrigin(box);
-    const int right = image.width() - inside - 1, bottom = image.height() - inside - 1;
-    QCOMPARE(stray(image, QRect(QPoint(inside + 246, inside), QPoint(right, bottom)), face), 0);
-    QCOMPARE(stray(image, QRect(QPoint(inside, inside + 351), QPoint(right, bottom)), face), 0);
-    if (!scaled) { // 7 and 14 pixels
-        QCOMPARE(right - (inside + 246) + 1, 7);
-        QCOMPARE(bottom - (inside + 351) + 1, 14);
-    }
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("drawing");
+    QTest::addColumn<QRgb>("background"); // of the drawing
+    QTest::addColumn<QSize>("strips");    // of the box's background, right and below, at 96 DPI
+    // clang-format off
+    QTest::newRow("main window") << "Form1" << QSize(257, 369) << ":/antenna.ppm" << QSize(246, 351) << Green  << QSize(7, 14);
+    // the diagram fills the inner height
+    QTest::newRow("notes")       << "Form2" << QSize(417, 289) << ":/topview.ppm" << QSize(401, 285) << Yellow << QSize(12, 0);
+    // clang-format on
 }
 
-void tst_Pictures::notesWindowBox()
+// The drawing unscaled from the first device pixel inside the border, with no strip of the
+// box's background above or left of it; that background in a strip at the right and at the
+// bottom; the box keeps its size in twips.
+void tst_Pictures::pictureBoxes()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, box);
+    QFETCH(QString, resource);
+    QFETCH(QSize, drawing);
+    QFETCH(QRgb, background);
+    QFETCH(QSize, strips);
+    const std::unique_ptr<QWidget> form(window == "Form1" ? static_cast<QWidget *>(new Form1)
+                                                          : new Form2);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWidget *picture1 = control(form.get(), "Picture1");
+    const QImage image = shown(picture1);
+    const qreal ratio = picture1->devicePixelRatioF();
+    QCOMPARE(image.size(), box * ratio);
+    const QRect inside = insideBorder(image, picture1->palette());
+    QVERIFY2(inside.left() >= 2 && inside.top() >= 2, "no border at the top and left");
+    QCOMPARE(stray(image, QRect(inside.topLeft(), QSize(drawing.width(), 1)), background), 0);
+    QCOMPARE(stray(image, QRect(inside.topLeft(), QSize(1, drawing.height())), background), 0);
+    QCOMPARE(drawn(picture1, drawing), picture(qPrintable(resource)));
+
+    const QRgb face = picture1->palette().color(QPalette::Window).rgb();
+    QVERIFY(face != background);
+    const QPoint right(drawing.width(), 0), below(0, drawing.height());
+    QCOMPARE(stray(image, QRect(inside.topLeft() + right, inside.bottomRight()), face), 0);
+    QCOMPARE(stray(image, QRect(inside.topLeft() + below, inside.bottomRight()), face), 0);
+    if (ratio == 1)
+        QCOMPARE(inside.size() - drawing, strips);
+}
+
+// The "MATCHING NOTES" button stands over plain background of the diagram.
+void tst_Pictures::notesButtonOverPlainBackground()
 {
     QWidget *form = ShowModeless(SingleInstance<Form2>());
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QWidget *box = control(form, "Picture1");
-    const QImage image = shown(box);
-    const bool scaled = form->devicePixelRatioF() != 1;
-    QCOMPARE(image.size(), scaled ? QSize(521, 361) : QSize(417, 289));
-    QCOMPARE(drawn(box, QSize(401, 285)), picture(":/topview.ppm"));
-
-    const QRgb face = box->palette().color(QPalette::Window).rgb();
-    const int inside = innerOrigin(box);
-    const int right = image.width() - inside - 1, bottom = image.height() - inside - 1;
-    QCOMPARE(stray(image, QRect(QPoint(inside + 401, inside), QPoint(right, bottom)), face), 0);
-    if (!scaled) { // a 12-pixel strip; the diagram fills the inner height
-        QCOMPARE(right - (inside + 401) + 1, 12);
-        QCOMPARE(bottom - inside + 1, 285);
-    }
-    // The button stands over plain background of the diagram.
+    const QWidget *box = control(form, "Picture1");
     const QRect button = control(form, "Command1")->geometry();
     QCOMPARE(button.topLeft() - box->contentsRect().topLeft(), QPoint(288, 8));
     QCOMPARE(

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -62,11 +60,12 @@ void closeByUser(QWidget *window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Visible windows of the class `name`.
 int visibleWindows(const QString &name)
 {
     int count = 0;
     for (const QWidget *window : QApplication::topLevelWidgets())
-        count += window->isVisible() && window->objectName() == name;
+        count += window->isVisible() && window->metaObject()->className() == name;
     return count;
 }
 
@@ -87,6 +86,20 @@ void change(QWidget *window, const QString &name)
         label->setText("changed");
     else
         QTest::keyClicks(target, "typed ");
+}
+
+// A window with a box of each kind, for the clicks on text boxes.
+const Window &boxesDescription()
+{
+    // clang-format off
+    static const Window window{"Boxes", "Boxes", 3000, 2400, Window::Border::Sizeable,
+                               PlacedBySystem, {}, {
+        // kind         name     left  top  width height text            tab maxLength look
+        {Kind::TextBox, "Text1",  150,  150, 1500,  375, "one line",      0, 0,        Standard},
+        {Kind::TextBox, "Text2",  150,  750, 1500,  900, "two\r\nlines", 1, 0,        MultiLine},
+    }};
+    // clang-format on
+    return window;
 }
 
 QString focusName()
@@ -160,6 +173,8 @@ private slots:
     void linkStartsBrowserCommandEachClick();
     void clicksOnlyOnTheLinkStartTheCommand_data();
     void clicksOnlyOnTheLinkStartTheCommand();
+    void clickOnEveryKindOfTextBox_data();
+    void clickOnEveryKindOfTextBox();
 };
 
 void tst_Reference::initTestCase()
@@ -188,17 +203,27 @@ void tst_Reference::openTwiceGivesOneWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box"); // where the user types; none on web
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("maximised"); // before it was minimised
     // clang-format off
-    QTest::newRow("notes")    << "Form2" << "Text1";
-    QTest::newRow("matching") << "Form3" << "Text1";
-    QTest::newRow("web link") << "web"   << "";
+    QTest::newRow("notes")                       << "Form2" << "Text1" << false << false;
+    QTest::newRow("matching")                    << "Form3" << "Text1" << false << false;
+    QTest::newRow("web link")                    << "web"   << ""      << false << false;
+    QTest::newRow("notes, minimised")            << "Form2" << "Text1" << true  << false;
+    QTest::newRow("matching, minimised")         << "Form3" << "Text1" << true  << false;
+    QTest::newRow("web link, minimised")         << "web"   << ""      << true  << false;
+    QTest::newRow("notes, maximised, minimised") << "Form2" << "Text1" << true  << true;
     // clang-format on
 }
 
+// The second press finds the window behind the main window or minimised, and brings back the
+// same window, in its state from before the minimising, active and with what the user typed.
 void tst_Reference::openTwiceGivesOneWindow()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
+    QFETCH(bool, minimised);
+    QFETCH(bool, maximised);
     Form1 form1;
     form1.show();
     QWidget *first = open(form1, window);
@@ -210,11 +235,17 @@ void tst_Reference::openTwiceGivesOneWindow()
         typed = GetText(first, box.toLatin1());
         QVERIFY(typed.startsWith("typed "));
     }
+    if (maximised)
+        first->showMaximized();
+    if (minimised)
+        first->showMinimized();
     form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
 
     QWidget *second = open(form1, window);
     QCOMPARE(second, first);
+    QVERIFY(!first->isMinimized());
+    QCOMPARE(first->isMaximized(), maximised);
     QCOMPARE(visibleWindows(window), 1);
     QTRY_COMPARE(QApplication::activeWindow(), first);
     if (!box.isEmpty())
@@ -451,7 +482,6 @@ void tst_Reference::programEndsWithItsLastWindow_data()
     // clang-format on
 }
 
-// No window owns another: each close leaves the others open, and the last one ends the program.
 // No window owns another: each close leaves the others open, and the program's event loop
 // ends with the last one, whichever it is.
 void tst_Reference::programEndsWithItsLastWindow()
@@ -559,6 +589,45 @@ void tst_Reference::clicksOnlyOnTheLinkStartTheCommand()
                      .arg(QLatin1StringView(WebPageAddress)));
     QVERIFY(window->isVisible());
     QCOMPARE(loaded("web"), window);
+}
+
+void tst_Reference::clickOnEveryKindOfTextBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPoint>("press"); // in the box's coordinates
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+    // clang-format off
+    QTest::newRow("one line")                     << "Text1" << QPoint(50, 12) << QPoint(50, 12) << 1;
+    QTest::newRow("one line, released off")       << "Text1" << QPoint(50, 12) << QPoint(50, 40) << 0;
+    QTest::newRow("several lines")                << "Text2" << QPoint(50, 30) << QPoint(60, 40) << 1;
+    QTest::newRow("several lines, on its border") << "Text2" << QPoint(0, 30)  << QPoint(0, 30)  << 1;
+    QTest::newRow("several lines, released off")  << "Text2" << QPoint(50, 30) << QPoint(50, 70) << 0;
+    // clang-format on
+}
+
+// A press and release of the left button over a text box is a click, whichever of the box's
+// widgets lies under the pointer: a multi-line box has its inside on a viewport.
+void tst_Reference::clickOnEveryKindOfTextBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    QWidget window;
+    buildWindow(boxesDescription(), &window);
+    QWidget *target = control(&window, box.toLatin1());
+    int calls = 0;
+    onClick(target, [&calls] { ++calls; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The widget under the press gets both events, as when the mouse is grabbed.
+    QWidget *reached = window.childAt(target->mapTo(&window, press));
+    QVERIFY(reached == target || target->isAncestorOf(reached));
+    QTest::mousePress(reached, Qt::LeftButton, {}, reached->mapFrom(target, press));
+    QTest::mouseRelease(reached, Qt::LeftButton, {}, reached->mapFrom(target, release));
+    QCOMPARE(calls, clicks);
 }
 
 QTEST_MAIN(tst_Reference)

@@ -37,11 +37,14 @@ Instance<Form> &SingleInstance()
 }
 
 // Shows the instance without owner and without modality and returns at once; a window that is
-// not loaded is first loaded with its design values, one that is open keeps its content.
+// not loaded is first loaded with its design values, one that is open keeps its content. A
+// minimised window comes back to the state it had before, so a maximised one stays maximised.
 template <typename Form>
 Form *ShowModeless(Instance<Form> &instance)
 {
     Form *window = instance.load();
+    if (window->isMinimized()) // show() alone leaves it minimised
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

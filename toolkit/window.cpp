@@ -2,6 +2,8 @@
 
 #include "toolkit/text.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -41,6 +43,8 @@ QImage loadPicture(const QString &path)
 // device pixels, and can hold controls.
 class PictureBox : public QFrame
 {
+    Q_OBJECT
+
 public:
     PictureBox(const char *picture, QWidget *parent)
         : QFrame(parent)
@@ -54,28 +58,39 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QFrame::paintEvent(event);
-        QPixmap picture = m_picture;
-        picture.setDevicePixelRatio(devicePixelRatioF());
-        QPainter(this).drawPixmap(contentsRect().topLeft(), picture);
+        // One pixel of the picture to a device pixel; set again only when the ratio changes.
+        const qreal ratio = devicePixelRatioF();
+        if (m_picture.devicePixelRatio() != ratio)
+            m_picture.setDevicePixelRatio(ratio);
+        // The frame's lines are one device pixel each at every ratio, so the inside begins
+        // frameWidth() device pixels in, not at contentsRect(), which is in logical pixels.
+        const qreal inside = frameWidth() / ratio;
+        QPainter(this).drawPixmap(QPointF(inside, inside), m_picture);
     }
 
 private:
     QPixmap m_picture;
 };
 
-// Reports a press and release of the left button over the watched control as a click.
+// Reports a press and release of the left button over the control as a click. A scroll area
+// (a multi-line box) gets its mouse events on its viewport, so that is watched as well.
 class ClickFilter : public QObject
 {
+    Q_OBJECT
+
 public:
     ClickFilter(QWidget *control, std::function<void()> handler)
         : QObject(control)
+        , m_control(control)
         , m_handler(std::move(handler))
     {
         control->installEventFilter(this);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+            area->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::MouseButtonPress
             && event->type() != QEvent::MouseButtonRelease)
@@ -84,14 +99,15 @@ protected:
         if (mouse->button() != Qt::LeftButton)
             return false;
         const bool release = event->type() == QEvent::MouseButtonRelease;
-        if (release && m_pressed
-            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+        const QPoint place = m_control->mapFromGlobal(mouse->globalPosition()).toPoint();
+        if (release && m_pressed && m_control->rect().contains(place))
             m_handler();
         m_pressed = !release;
         return false;
     }
 
 private:
+    QWidget *m_control;
     std::function<void()> m_handler;
     bool m_pressed = false;
 };
@@ -275,3 +291,5 @@ void onClick(QWidget *control, std::function<void()> handler)
     else
         new ClickFilter(control, std::move(handler));
 }
+
+#include "window.moc"

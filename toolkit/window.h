@@ -5,7 +5,6 @@
 
 #include "toolkit/errors.h"
 
-#include <QAbstractButton>
 #include <QWidget>
 #include <optional>
 #include <vector>

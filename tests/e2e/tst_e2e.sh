@@ -17,6 +17,9 @@ result_boxes=("344 192 81 25" "344 248 81 25" "344 312 81 25") # Text5, Text7, T
 picture_inside=(10 10 253 365)                                  # Picture1 within its border
 # Command1 on Form2 sits in Picture1, whose inside begins at 10,10.
 matching_notes=(350 34)
+# The upper part of Text1 on Form2 and on Form3.
+notes_text1=(432 8 249 100)
+matching_text1=(8 16 489 100)
 
 # Hashes of the three result boxes of the window whose client area starts at $1,$2.
 result_hashes() {
@@ -97,6 +100,42 @@ click "$form1" "${website[@]}"
 web=$(wait_window "Web Page Link")
 read -r web_left web_top _ < <(client_geometry "$web")
 [ "$web_left,$web_top" = "142,113" ] || fail "Web Page Link's client area is at $web_left,$web_top"
+
+# Types $9 (none: nothing) at the start of the box in the rectangle x y w h ($5 to $8, within
+# the client area) of window $1, minimises the window, presses the button at $3,$4 of window $2
+# and waits until the same window is visible and active again, the rectangle as before.
+comes_back() {
+    local title=$1 opener=$2 rx=$5 ry=$6 rw=$7 rh=$8 typed=${9:-} id left top design
+    id=$(window_id "$title")
+    xdotool windowactivate --sync "$id" # in front, as it comes back
+    read -r left top _ < <(client_geometry "$id")
+    settled=
+    wait_for region_settled $((left + rx)) $((top + ry)) "$rw" "$rh" || fail "$title keeps changing"
+    if [ -n "$typed" ]; then
+        design=$settled
+        click "$id" $((rx + rw / 2)) $((ry + rh / 2))
+        press_keys "$id" ctrl+Home
+        type_into "$id" "$typed"
+        press_keys "$id" ctrl+End # the caret to the last line, below the rectangle
+        settled=
+        wait_for region_settled $((left + rx)) $((top + ry)) "$rw" "$rh" || fail "$title keeps changing"
+        [ "$settled" != "$design" ] || fail "typing into $title changed nothing"
+    fi
+    xdotool windowminimize "$id"
+    wait_for no_window "$title" || fail "$title stays on the screen when minimised"
+    click "$(window_id "$opener")" "$3" "$4"
+    wait_for has_window "$title" || fail "$title stays minimised when its button is pressed"
+    [ "$(window_id "$title")" = "$id" ] || fail "$title came back as another window"
+    wait_for is_active "$id" || fail "$title is not the active window after its button"
+    read -r left top _ < <(client_geometry "$id")
+    wait_for region_is $((left + rx)) $((top + ry)) "$rw" "$rh" "$settled" \
+        || fail "$title does not show what it showed before it was minimised"
+}
+
+echo "a minimised reference window comes back active, with its content, at its button"
+comes_back NOTES Form1 "${details[@]}" "${notes_text1[@]}" "typed "
+comes_back MATCHING NOTES "${matching_notes[@]}" "${matching_text1[@]}" "typed "
+comes_back "Web Page Link" Form1 "${website[@]}" 0 0 221 123
 
 echo "closing every window ends the program with status 0"
 for title in Form1 NOTES MATCHING; do

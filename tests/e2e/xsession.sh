@@ -123,7 +123,21 @@ colour_count() {
         | awk -v colour="($6)" '{ gsub(/ /, "") } index($0, colour) { sum += $1 } END { print sum + 0 }'
 }
 
-# Waits until the hash of the rectangle x y w h differs from $5.
-region_changed() {
-    [ "$(region_hash "$1" "$2" "$3" "$4")" != "$5" ]
+# Whether the hash of the rectangle x y w h is $5.
+region_is() {
+    [ "$(region_hash "$1" "$2" "$3" "$4")" = "$5" ]
+}
+
+# Whether the rectangle x y w h shows what it showed at the last call; that hash is in $settled.
+# Start with settled= and call it through wait_for: it succeeds once the painting is done.
+region_settled() {
+    local now
+    now=$(region_hash "$1" "$2" "$3" "$4")
+    [ "$now" = "$settled" ] && return 0
+    settled=$now
+    return 1
+}
+
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
