@@ -170,15 +170,16 @@ void tst_Toolkit::floatToTextForWidth_data()
     QTest::newRow("subnormal")                 << "en_US" << 1e-40f       << "1E-40";
     QTest::newRow("smallest negative")         << "en_US" << -1.4e-45f    << "-1E-45";
     QTest::newRow("comma")                     << "de_DE" << 1220.756f    << "1220,7";
-    QTest::newRow("sv_SE exponent")            << "sv_SE" << 2.794472e-6f << "2,8E-6";
+    QTest::newRow("sv_SE exponent")            << "sv_SE" << 2.794472e-6f << "2,8E\u22126";
+    QTest::newRow("sv_SE negative exponent form") << "sv_SE" << -2.5e31f  << "\u22123E31";
     QTest::newRow("sv_SE minus")               << "sv_SE" << -19.14029f   << "\u221219,14";
     QTest::newRow("ar_EG cut minus")           << "ar_EG" << -19.14029f   << "-\u0661\u0669\u066b\u0661\u0664";
-    QTest::newRow("ar_EG short minus")         << "ar_EG" << -7.0f        << "\u061c-\u0667";
-    QTest::newRow("ar_EG two-digit exponent")  << "ar_EG" << -2.5e31f     << "\u061c-\u0663E\u0663\u0661";
+    QTest::newRow("ar_EG short minus")         << "ar_EG" << -7.0f        << "-\u0667";
+    QTest::newRow("ar_EG two-digit exponent")  << "ar_EG" << -2.5e31f     << "-\u0663E\u0663\u0661";
     QTest::newRow("ar_EG small")               << "ar_EG" << -2.79e-33f   << "-\u0663E-\u0663\u0663";
-    QTest::newRow("fa_IR two-digit exponent")  << "fa_IR" << -2.5e31f     << "\u200e\u2212\u06f3E\u06f3\u06f1";
+    QTest::newRow("fa_IR two-digit exponent")  << "fa_IR" << -2.5e31f     << "-\u06f3E\u06f3\u06f1";
     QTest::newRow("fa_IR cut minus")           << "fa_IR" << -19.14029f   << "-\u06f1\u06f9\u066b\u06f1\u06f4";
-    QTest::newRow("fa_IR cut loses the digit") << "fa_IR" << -0.001234f   << "\u200e\u2212\u06f1E-\u06f3";
+    QTest::newRow("fa_IR small")               << "fa_IR" << -0.001234f   << "-\u06f0\u066b\u06f0\u06f0\u06f1";
     // clang-format on
 }
 

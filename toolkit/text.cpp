@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The value of the decimal digit (Unicode category Nd, of any script) that starts at `position`,
@@ -172,8 +174,7 @@ Fitted cutPlainText(const QString &text, int width, const QLocale &locale)
 // the locale's digits and separator without trailing zeros, then "E", the exponent's sign only
 // when it is negative, and the exponent in the locale's digits without leading zeros. The
 // locale's own exponent sign ("×10^" in sv_SE, two letters in ar_EG) takes too much of a
-// narrow box, so "E" stands for it and ASCII "-" for the exponent's minus; TextToFloat reads
-// both in every locale.
+// narrow box; TextToFloat reads "E" in every locale.
 QString exponentForm(float value, int digits, const QString &minus, const QLocale &locale)
 {
     const QString c = QString::number(std::abs(double(value)), 'e', digits - 1); // "2.8e-06"
@@ -189,7 +190,7 @@ QString exponentForm(float value, int digits, const QString &minus, const QLocal
     const int exponent = c.mid(e + 1).toInt();
     return (value < 0 ? minus : QString())
         + locale.toString(mantissa.toDouble(), 'f', int(decimals)) + u'E'
-        + (exponent < 0 ? QStringLiteral("-") : QString()) + locale.toString(std::abs(exponent));
+        + (exponent < 0 ? minus : QString()) + locale.toString(std::abs(exponent));
 }
 
 // The exponent form with the most digits that fits `width`; no digits where none does.
@@ -254,24 +255,17 @@ QString FloatToText(float value)
 QString FloatToText(float value, int width)
 {
     const QLocale locale = numberLocale();
-    const QString text = FloatToText(value);
-    // Two characters of the box can go to a minus sign of two (ar_EG, fa_IR: a direction mark
-    // and the sign); where that costs a digit, the ASCII minus, which every locale reads,
-    // stands for it.
-    const QString minus = locale.negativeSign();
-    const bool asciiMinus = value < 0 && minus != u"-";
-    const QString asciiText = asciiMinus ? u'-' + text.mid(minus.size()) : text;
-    // The candidates in order of preference: the most significant digits win, and of equally
-    // precise ones the locale's own signs and the plain form.
-    const Fitted candidates[] = {
-        cutPlainText(text, width, locale),
-        fitExponentForm(value, width, minus, locale),
-        asciiMinus ? cutPlainText(asciiText, width, locale) : Fitted{},
-        asciiMinus ? fitExponentForm(value, width, QStringLiteral("-"), locale) : Fitted{},
-    };
-    const Fitted *best
-        = std::max_element(std::begin(candidates), std::end(candidates),
-                           [](const Fitted &a, const Fitted &b) { return a.digits < b.digits; });
-    // Only a box narrower than "-1E-45" can hold none of them.
-    return best->digits > 0 ? best->text : exponentForm(value, 1, QStringLiteral("-"), locale);
+    // The minus sign of ar_EG and fa_IR is two characters, a direction mark and the sign: in a
+    // narrow box it would take a digit's place, and before the "E" form it would show the sign
+    // at the far end. The ASCII minus, which TextToFloat reads in every locale, stands for it.
+    const QString minus = locale.negativeSign().size() == 1 ? locale.negativeSign() : u"-"_s;
+    QString text = FloatToText(value);
+    if (value < 0)
+        text.replace(0, locale.negativeSign().size(), minus);
+    // Of the two forms the one with more significant digits, and the plain one of equals.
+    const Fitted plain = cutPlainText(text, width, locale);
+    const Fitted exponent = fitExponentForm(value, width, minus, locale);
+    if (plain.digits == 0 && exponent.digits == 0) // only narrower than "-1E-45"
+        return exponentForm(value, 1, minus, locale);
+    return plain.digits >= exponent.digits ? plain.text : exponent.text;
 }

@@ -23,7 +23,7 @@ QString FloatToText(float value);
 
 // What a box that holds `width` characters shows of the value: the text cut to that width
 // where the cut keeps its magnitude ("1220.756" shows as "1220.7"), or else a compact exponent
-// form ("2.8E-6", "1.45E6", "-3E31"), whichever carries more significant digits. The result
-// never exceeds the width (6 holds every float) and reads back with TextToFloat in the same
-// locale.
+// form ("2.8E-6", "1.45E6", "-3E31"), whichever carries more significant digits; a minus sign
+// of two characters is written as the ASCII minus. The result never exceeds the width (6 holds
+// every float) and reads back with TextToFloat in the same locale.
 QString FloatToText(float value, int width);
