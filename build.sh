@@ -28,7 +28,7 @@ present() {
     case $probe in
     font:*) fc-list "${probe#font:}" 2>/dev/null | grep -q . ;;
     */*)
-        for prefix in ${CMAKE_PREFIX_PATH//:/ } /usr/local /usr; do
+        for prefix in ${CMAKE_PREFIX_PATH:+${CMAKE_PREFIX_PATH//:/ }} /usr/local /usr; do
             compgen -G "$prefix/$probe" >/dev/null && return 0
             compgen -G "$prefix/${probe#*/}" >/dev/null && return 0 # no architecture folder
         done

@@ -57,7 +57,9 @@ picture_shown() {
 }
 
 start_display
-start_program "$tolvar"
+# Qt's own options are not read: with them the caption, size and layout direction would change,
+# and the checks and clicks below would miss.
+start_program "$tolvar" -qwindowtitle Hello -qwindowgeometry 300x200+10+10 -reverse -style windows
 
 echo "Form1 opens with a client area of 564 x 440"
 form1=$(wait_window Form1)
