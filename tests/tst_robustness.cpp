@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace {
@@ -174,15 +175,23 @@ const QRegularExpression
 // exponent; blanks around it.
 bool isNumber(const QString &text, const QLocale &locale)
 {
-    const auto escaped = [](const QString &symbol) { return QRegularExpression::escape(symbol); };
-    const QString sign = QStringLiteral("(?:%1|-|%2|\\+)?")
-                             .arg(escaped(locale.negativeSign()), escaped(locale.positiveSign()));
-    const QString point = escaped(locale.decimalPoint());
-    const QRegularExpression number(
-        QStringLiteral("^%1(?:\\d+(?:%2\\d*)?|%2\\d+)(?:(?:%3|e)%1\\d+)?$")
-            .arg(sign, point, escaped(locale.exponential())),
-        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
-    return number.match(text.trimmed()).hasMatch();
+    static std::map<QString, QRegularExpression> syntaxes; // by locale, made once
+    auto syntax = syntaxes.find(locale.name());
+    if (syntax == syntaxes.end()) {
+        const auto escaped
+            = [](const QString &symbol) { return QRegularExpression::escape(symbol); };
+        const QString sign
+            = QStringLiteral("(?:%1|-|%2|\\+)?")
+                  .arg(escaped(locale.negativeSign()), escaped(locale.positiveSign()));
+        const QString point = escaped(locale.decimalPoint());
+        const QRegularExpression number(
+            QStringLiteral("^%1(?:\\d+(?:%2\\d*)?|%2\\d+)(?:(?:%3|e)%1\\d+)?$")
+                .arg(sign, point, escaped(locale.exponential())),
+            QRegularExpression::UseUnicodePropertiesOption
+                | QRegularExpression::CaseInsensitiveOption);
+        syntax = syntaxes.emplace(locale.name(), number).first;
+    }
+    return syntax->second.match(text.trimmed()).hasMatch();
 }
 
 // How many significant digits `width` characters can hold of the value, with a minus of one
