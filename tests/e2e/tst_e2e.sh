@@ -107,12 +107,11 @@ read -r web_left web_top _ < <(client_geometry "$web")
 # the client area) of window $1, minimises the window, presses the button at $3,$4 of window $2
 # and waits until the same window is visible and active again, the rectangle as before.
 comes_back() {
-    local title=$1 opener=$2 rx=$5 ry=$6 rw=$7 rh=$8 typed=${9:-} id left top design
+    local title=$1 opener=$2 rx=$5 ry=$6 rw=$7 rh=$8 typed=${9:-} id design
     id=$(window_id "$title")
-    xdotool windowactivate --sync "$id" # in front, as it comes back
-    read -r left top _ < <(client_geometry "$id")
+    xdotool windowactivate --sync "$id"
     settled=
-    wait_for region_settled $((left + rx)) $((top + ry)) "$rw" "$rh" || fail "$title keeps changing"
+    wait_for window_settled "$id" "$rx" "$ry" "$rw" "$rh" || fail "$title keeps changing"
     if [ -n "$typed" ]; then
         design=$settled
         click "$id" $((rx + rw / 2)) $((ry + rh / 2))
@@ -120,7 +119,7 @@ comes_back() {
         type_into "$id" "$typed"
         press_keys "$id" ctrl+End # the caret to the last line, below the rectangle
         settled=
-        wait_for region_settled $((left + rx)) $((top + ry)) "$rw" "$rh" || fail "$title keeps changing"
+        wait_for window_settled "$id" "$rx" "$ry" "$rw" "$rh" || fail "$title keeps changing"
         [ "$settled" != "$design" ] || fail "typing into $title changed nothing"
     fi
     xdotool windowminimize "$id"
@@ -129,8 +128,7 @@ comes_back() {
     wait_for has_window "$title" || fail "$title stays minimised when its button is pressed"
     [ "$(window_id "$title")" = "$id" ] || fail "$title came back as another window"
     wait_for is_active "$id" || fail "$title is not the active window after its button"
-    read -r left top _ < <(client_geometry "$id")
-    wait_for region_is $((left + rx)) $((top + ry)) "$rw" "$rh" "$settled" \
+    wait_for window_is "$id" "$rx" "$ry" "$rw" "$rh" "$settled" \
         || fail "$title does not show what it showed before it was minimised"
 }
 

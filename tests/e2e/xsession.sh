@@ -123,16 +123,23 @@ colour_count() {
         | awk -v colour="($6)" '{ gsub(/ /, "") } index($0, colour) { sum += $1 } END { print sum + 0 }'
 }
 
-# Whether the hash of the rectangle x y w h is $5.
-region_is() {
-    [ "$(region_hash "$1" "$2" "$3" "$4")" = "$5" ]
+# A hash of the rectangle x y w h of the client area of window $1, as the window holds it: what
+# lies over the window on the screen does not count.
+window_hash() {
+    xwd -id "$1" -silent | convert xwd:- -crop "$4x$5+$2+$3" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-# Whether the rectangle x y w h shows what it showed at the last call; that hash is in $settled.
-# Start with settled= and call it through wait_for: it succeeds once the painting is done.
-region_settled() {
+# Whether the hash of the rectangle x y w h of window $1 is $6.
+window_is() {
+    [ "$(window_hash "$1" "$2" "$3" "$4" "$5")" = "$6" ]
+}
+
+# Whether the rectangle x y w h of window $1 shows what it showed at the last call; that hash
+# is in $settled. Start with settled= and call it through wait_for: it succeeds once the
+# painting is done.
+window_settled() {
     local now
-    now=$(region_hash "$1" "$2" "$3" "$4")
+    now=$(window_hash "$1" "$2" "$3" "$4" "$5")
     [ "$now" = "$settled" ] && return 0
     settled=$now
     return 1
